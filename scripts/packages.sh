@@ -1,0 +1,25 @@
+# Sourced by the other scripts: installs those Debian packages that are missing.
+
+GAME_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpango1.0-dev libcairo2-dev
+    nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev ca-certificates xdg-utils
+    fonts-noto-core fonts-noto-cjk fonts-league-spartan
+)
+
+need_packages() {
+    local package missing=() as_root=()
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian, so make sure yourself that you have the likes of: $*"
+        return
+    fi
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,54 @@
+#include "platform/geometry.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+namespace {
+
+constexpr double radiansPerDegree = std::numbers::pi / 180;
+
+}  // namespace
+
+Transform Transform::placing(Point position, double degrees, double xScale, double yScale) {
+    const double cosine = degrees == 0 ? 1 : std::cos(degrees * radiansPerDegree);
+    const double sine = degrees == 0 ? 0 : std::sin(degrees * radiansPerDegree);
+    return {cosine * xScale, sine * xScale, -sine * yScale, cosine * yScale, position.x, position.y};
+}
+
+Transform Transform::operator*(const Transform& inner) const {
+    const Point origin = (*this)({inner.tx, inner.ty});
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
+}
+
+Transform Transform::inverse() const {
+    const double det = a * d - b * c;
+    return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+}
+
+Area Transform::around(const Area& area) const {
+    const auto [width, height] = area.size;
+    return {(*this)(area.center),
+            Size{std::abs(a) * width + std::abs(c) * height, std::abs(b) * width + std::abs(d) * height}};
+}
+
+double angleBetween(Point from, Point to) {
+    return std::atan2(to.y - from.y, to.x - from.x) / radiansPerDegree;
+}
+
+double distance(Point from, Point to) {
+    return std::hypot(to.x - from.x, to.y - from.y);
+}
+
+Area unite(const Area& one, const Area& other) {
+    return Area::between({std::min(one.left(), other.left()), std::min(one.top(), other.top())},
+                         {std::max(one.right(), other.right()), std::max(one.bottom(), other.bottom())});
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/runtime.hpp"
+
+namespace platform {
+
+Runtime::Runtime(Services services, Size canvas, std::uint64_t seed)
+    : graphics(services.graphics),
+      mixer(services.mixer),
+      system(services.system),
+      http(services.http),
+      random(seed),
+      display(graphics, scope, canvas) {}
+
+Runtime::~Runtime() {
+    shutDown();
+}
+
+void Runtime::sendResize(Size visible) {
+    display.setVisibleSize(visible);
+    resize.emit();
+}
+
+void Runtime::shutDown() {
+    scenes.clear();
+    scope.clear();
+}
+
+}  // namespace platform
