@@ -1,0 +1,7 @@
+#include "scenes/register.hpp"
+
+namespace dv {
+
+void registerScenes(Game& /*game*/) {}
+
+}  // namespace dv

@@ -1,0 +1,7 @@
+#include "ui/register.hpp"
+
+namespace dv {
+
+void registerScreens(Game& /*game*/) {}
+
+}  // namespace dv
