@@ -10,7 +10,9 @@
 
 namespace platform {
 
-class Runtime;
+/// Makes an object act like a button: `showPressed` follows the finger on and off it, and `onRelease`
+/// runs when a touch that began on it ends on it.
+void actOnRelease(const Handle& object, std::function<void(bool)> showPressed, Action onRelease);
 
 struct ButtonStyle {
     double cornerRadius = 3;
@@ -20,6 +22,7 @@ struct ButtonStyle {
     std::string_view font = systemFont;
     double fontSize = 16;
     Color labelColor = white;
+    std::optional<Color> pressedLabelColor = std::nullopt;
 };
 
 /// Acts when a touch that began on it is released on it.
@@ -32,10 +35,12 @@ public:
     /// The group that holds it, placed at the area's centre.
     Handle view() const { return view_; }
     Handle label() const { return label_; }
+    /// A label too long for the button is shrunk to fit.
     void setLabel(std::string_view text) const;
 
 private:
     Handle view_;
+    Handle face_;
     Handle label_;
 };
 
@@ -51,9 +56,12 @@ public:
     void setOn(bool on) const;
 
 private:
+    void slide(bool on, Millis time) const;
+
     Handle view_;
-    Handle track_;
+    Handle glow_;
     Handle knob_;
+    std::shared_ptr<bool> on_;
 };
 
 }  // namespace platform

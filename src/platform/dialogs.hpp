@@ -1,10 +1,11 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/task.hpp"
+#include "platform/events.hpp"
+#include "platform/scope.hpp"
 
 namespace platform {
 
@@ -18,7 +19,8 @@ public:
         std::string title;
         std::string message;
         std::vector<std::string> buttons;
-        /// Given the index, from 0, of the button that closed the alert.
+        /// Given the index, from 0, of the button that closed the alert. The back and escape keys
+        /// close it without a button, and without this call.
         std::function<void(int)> onClose = {};
     };
 
@@ -34,11 +36,27 @@ public:
     /// Shows a picture file and where it is saved. Closing the sheet sends a resume event.
     void showShareSheet(const std::string& path);
 
-    bool isOpen() const;
+    bool isOpen() const { return !open_.empty(); }
+    /// The topmost dialog's texts, or null. The share sheet's message is the file's path.
+    const Alert* alert() const;
+    /// The file that the topmost dialog shares; "" unless that is the share sheet.
+    std::string sharedFile() const;
+    /// Where a button of the topmost dialog lies on the canvas.
+    Area buttonBounds(int index) const;
+    /// Closes all without a word to anyone.
+    void clear();
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    struct Dialog;
+
+    void open(Alert alert, const std::string& sharedFile);
+    void close(std::optional<int> button);
+    bool handleKey(const KeyEvent& event);
+    void fitToWindow() const;
+
+    Runtime& runtime_;
+    Scope scope_;
+    std::vector<Dialog> open_;  ///< bottom to top
     bool canShare_ = true;
 };
 

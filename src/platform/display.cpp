@@ -61,6 +61,10 @@ void Display::setVisibleSize(Size size) {
     invalidate();
 }
 
+Area Display::onScreenPart(const Node& node) const {
+    return intersect(node.bounds(node.toCanvas()).value_or(Area{}), visible_).value_or(Area{});
+}
+
 bool Display::takeChanged() {
     return std::exchange(changed_, false);
 }
@@ -80,8 +84,15 @@ void Display::touch(Touch::Phase phase, Point at) {
     }
 }
 
+void Display::takeOverTouch(const Handle& object, const Touch& touch) {
+    tapCandidates_.clear();
+    const Handle loser = std::exchange(captor_, object);
+    if (loser != object) offer(loser, {Touch::Phase::cancelled, touch.at, touch.start});
+}
+
 void Display::begin(const Touch& touch) {
     touchStart_ = touch.at;
+    captor_ = watcher_ = {};
     for (const Handle& object : receiversAt(touch.at)) {
         tapCandidates_.push_back(object);
         if (offer(object, touch)) break;
@@ -91,16 +102,14 @@ void Display::begin(const Touch& touch) {
 void Display::follow(const Touch& touch) {
     if (distance(touch.start, touch.at) > tapSlop) tapCandidates_.clear();
 
-    if (captor_) {
-        offer(captor_, touch);
-    } else {
-        for (const Handle& object : receiversAt(touch.at))
-            if (offer(object, touch)) break;
+    if (!offer(watcher_, touch)) {
+        for (const Handle& object : captor_ ? std::vector{captor_} : receiversAt(touch.at))
+            if (object != watcher_ && offer(object, touch)) break;
     }
     if (!touch.over()) return;
 
     touchStart_.reset();
-    captor_ = {};
+    captor_ = watcher_ = {};
     if (touch.phase == Touch::Phase::ended) tap(touch.at);
     tapCandidates_.clear();
 }

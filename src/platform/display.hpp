@@ -25,6 +25,8 @@ public:
     /// The centred part of the canvas that the window shows.
     Area visible() const { return visible_; }
     void setVisibleSize(Size size);
+    /// The rectangle around as much of an object as the window shows; without size if that is nothing.
+    Area onScreenPart(const Node& node) const;
 
     void invalidate() { changed_ = true; }
     /// Whether anything visible changed since the last call.
@@ -32,6 +34,10 @@ public:
 
     void touch(Touch::Phase phase, Point at);
     void captureTouch(const Handle& object) { captor_ = object; }
+    /// Offers the rest of the present touch to an object before all others, even before a captor.
+    void watchTouch(const Handle& object) { watcher_ = object; }
+    /// Captures the present touch, cancels it for whoever had captured it, and keeps it from being a tap.
+    void takeOverTouch(const Handle& object, const Touch& touch);
     /// The objects with listeners under a point, in the order in which they are offered a touch.
     std::vector<Handle> receiversAt(Point at) const;
 
@@ -50,6 +56,7 @@ private:
 
     std::optional<Point> touchStart_;
     Handle captor_;
+    Handle watcher_;
     std::vector<Handle> tapCandidates_;
 };
 

@@ -46,6 +46,13 @@ double distance(Point from, Point to) {
     return std::hypot(to.x - from.x, to.y - from.y);
 }
 
+std::optional<Area> intersect(const Area& one, const Area& other) {
+    const Point topLeft{std::max(one.left(), other.left()), std::max(one.top(), other.top())};
+    const Point bottomRight{std::min(one.right(), other.right()), std::min(one.bottom(), other.bottom())};
+    if (topLeft.x >= bottomRight.x || topLeft.y >= bottomRight.y) return std::nullopt;
+    return Area::between(topLeft, bottomRight);
+}
+
 Area unite(const Area& one, const Area& other) {
     return Area::between({std::min(one.left(), other.left()), std::min(one.top(), other.top())},
                          {std::max(one.right(), other.right()), std::max(one.bottom(), other.bottom())});

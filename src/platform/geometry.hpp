@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <type_traits>
 
 namespace platform {
@@ -77,5 +78,7 @@ double angleBetween(Point from, Point to);
 double distance(Point from, Point to);
 /// The smallest rectangle that holds both.
 Area unite(const Area& one, const Area& other);
+/// Nothing when they do not overlap.
+std::optional<Area> intersect(const Area& one, const Area& other);
 
 }  // namespace platform

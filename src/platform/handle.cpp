@@ -72,10 +72,6 @@ void measure(Node& node, const TextContent& content) {
     node.size = node.display->graphics().measure(content.text, content.style);
 }
 
-std::shared_ptr<Scope> scopeOf(const std::shared_ptr<Node>& node) {
-    return node ? node->scope.lock() : nullptr;
-}
-
 }  // namespace
 
 Handle Handle::group(Point at) const {
@@ -172,6 +168,10 @@ void Handle::removeChildren() const {
 Handle Handle::setScope(Scope& scope) const {
     if (const auto self = node()) self->scope = scope.weak();
     return *this;
+}
+
+std::shared_ptr<Scope> Handle::scope() const {
+    return read(*this, &Node::scope).lock();
 }
 
 Point Handle::position() const {
@@ -283,8 +283,8 @@ Handle Handle::setClip(Area area) const {
 }
 
 Task Handle::onTouch(TouchListener listener) const {
-    const auto scope = scopeOf(node());
-    return scope ? onTouch(*scope, std::move(listener)) : Task::cancelled();
+    const auto owner = scope();
+    return owner ? onTouch(*owner, std::move(listener)) : Task::cancelled();
 }
 
 Task Handle::onTouch(Scope& owner, TouchListener listener) const {
@@ -300,10 +300,9 @@ Task Handle::onPress(Action action) const {
 }
 
 Task Handle::onTap(Action action) const {
-    const auto self = node();
-    const auto scope = scopeOf(self);
-    if (!scope) return Task::cancelled();
-    return self->tapped.listen(*scope, [action = std::move(action)](Point) {
+    const auto owner = scope();
+    if (!owner) return Task::cancelled();
+    return node()->tapped.listen(*owner, [action = std::move(action)](Point) {
         action();
         return true;
     });

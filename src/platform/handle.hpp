@@ -80,6 +80,8 @@ public:
     void removeChildren() const;
     /// Gives the object, and all that is made in it from now on, another owner.
     Handle setScope(Scope& scope) const;
+    /// Null once the object or its scope is gone.
+    std::shared_ptr<Scope> scope() const;
 
     // Properties.
 

@@ -27,9 +27,9 @@ public:
 
     virtual ~Http() = default;
     virtual void get(Scope& owner, const std::string& url, HttpLimits limits, Callback done) = 0;
-    /// A download that fails leaves nothing at `path`.
-    virtual void download(Scope& owner, const std::string& url, const std::string& path, HttpLimits limits,
-                          Callback done) = 0;
+    /// A download that fails writes nothing to `path`.
+    void download(Scope& owner, const std::string& url, const std::string& path, HttpLimits limits,
+                  Callback done);
 };
 
 }  // namespace platform

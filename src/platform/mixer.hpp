@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/clock.hpp"
@@ -14,12 +15,19 @@ public:
     static constexpr int channelCount = 32;
     static constexpr int forever = -1;
 
+    static constexpr bool isChannel(int number) { return number >= 1 && number <= channelCount; }
+
     virtual ~Mixer() = default;
 
     /// Keeps channels 1 to `count` from `findFreeChannel`.
-    virtual void reserveChannels(int count) = 0;
+    void reserveChannels(int count) { reserved_ = count; }
+    int reservedChannels() const { return reserved_; }
     /// The first silent, unreserved channel from `from` upwards; 0 if there is none.
-    virtual int findFreeChannel(int from = 1) = 0;
+    int findFreeChannel(int from = 1) {
+        for (int number = std::max(from, reserved_ + 1); number <= channelCount; ++number)
+            if (!isPlaying(number)) return number;
+        return 0;
+    }
 
     /// Readies a short sound or a long track. Neither holds up the start of the game.
     virtual void loadSound(std::string_view path) = 0;
@@ -33,6 +41,9 @@ public:
     virtual void fadeOut(int channel, Millis time) = 0;
     virtual void stop(int channel) = 0;
     virtual bool isPlaying(int channel) = 0;
+
+private:
+    int reserved_ = 0;
 };
 
 }  // namespace platform

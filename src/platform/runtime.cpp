@@ -20,6 +20,7 @@ void Runtime::sendResize(Size visible) {
 }
 
 void Runtime::shutDown() {
+    dialogs.clear();
     scenes.clear();
     scope.clear();
 }

@@ -52,6 +52,7 @@ public:
 
     // For the back end.
     bool sendKey(const KeyEvent& event) { return systemKey.emit(event) || key.emit(event); }
+    bool sendWheel(const WheelEvent& event) { return dialogs.isOpen() || wheel.emit(event); }
     void sendResize(Size visible);
 
     /// Ends all that the game has started. Its destructor calls this while its members still stand.

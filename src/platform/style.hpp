@@ -42,6 +42,9 @@ struct Stroke {
 inline constexpr std::string_view systemFont = "system";
 inline constexpr std::string_view systemFontBold = "system bold";
 
+/// From one line of text to the next, in ems, whatever the font.
+inline constexpr double lineHeight = 1.16;
+
 enum class Align { left, center, right };
 
 /// Copies of a text just above (highlight) and just below (shadow) it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ enum class Folder { documents, caches, temporary, resource };
 
 struct LocalTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+
+    static LocalTime of(const std::tm& time) {
+        return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
+    }
 };
 
 /// What the operating system does for the game.
