@@ -29,8 +29,7 @@ Figure sun() {
     return {around(6, {{-8, -22}, {0, -50}, {8, -22}}) +
                 around(6, path("M-6 -22 Q-8 -32 -2 -36 Q2 -40 0 -46 Q8 -39 4 -32 Q3 -27 6 -22"), pi / 6) +
                 Outlines{circle({}, 25)},
-            {path("M-10 8 Q0 17 10 8")},
-            pair(circle({8, -5}, 2.8))};
+            {circle({}, 17)}};
 }
 
 Figure moon() {

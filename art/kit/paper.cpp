@@ -78,7 +78,9 @@ void rubChalk(Canvas& c, const Canvas& marks, const Outline& shape, Colour chalk
         const Point slant = turned(p, 1.05);
         const double stroke = fbm(slant.x / 90, slant.y / 5, 3), tooth = noise(p.x / 1.1, p.y / 1.1);
         const double haze = ease(0.3, 0.8, stroke) * (0.06 + tooth * 0.2);
-        return Paint{chalk, mix(haze, saturate(0.5 + stroke * 0.45 + tooth * 0.3), marks.sample(p).alpha)};
+        const Paint mark = marks.sample(p);
+        const double raised = mark.alpha * luminance(mark.colour);
+        return Paint{chalk, mix(haze, saturate(0.45 + stroke * 0.45 + tooth * 0.35), raised)};
     };
     paint(c, shape, dust, 7);
 }

@@ -18,7 +18,7 @@ void watercolour(Canvas& c, const Outline& shape, Colour colour, double strength
 void scribble(Canvas& c, Point from, double width, double height, Colour ink = sepiaInk);
 /// Lays a drawing on a rough surface, which takes it unevenly: chalk, scratches or old paint.
 void drawWorn(Canvas& c, const Canvas& drawing, double wear);
-/// Chalk rubbed over the shape: a haze of strokes, in which the raised `marks` stand out.
+/// Chalk rubbed over the shape: a haze of strokes, in which whatever is white in `marks` stands out.
 void rubChalk(Canvas& c, const Canvas& marks, const Outline& shape, Colour chalk = chalkWhite);
 
 }  // namespace art
