@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/clock.hpp"
 
@@ -17,6 +18,10 @@ public:
     int between(int low, int high) { return low + static_cast<int>(unit() * (high - low + 1)); }
     Millis between(Millis low, Millis high) {
         return Millis{between(static_cast<int>(low.count()), static_cast<int>(high.count()))};
+    }
+    template <class Choice>
+    Choice among(std::initializer_list<Choice> choices) {
+        return choices.begin()[between(0, static_cast<int>(choices.size()) - 1)];
     }
 
 private:

@@ -51,7 +51,7 @@ public:
     Dialogs dialogs{*this};
 
     // For the back end.
-    bool sendKey(const KeyEvent& event) { return systemKey.emit(event) || key.emit(event); }
+    bool sendKey(const KeyEvent& event) { return systemKey.emit(event) || key.offer(event); }
     bool sendWheel(const WheelEvent& event) { return dialogs.isOpen() || wheel.emit(event); }
     void sendResize(Size visible);
 

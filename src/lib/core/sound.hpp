@@ -22,6 +22,8 @@ public:
     void playOnChannel(int channel, Sfx effect, double volumeFactor, int loops = 0);
     /// What every button sounds like.
     void playClick() { playSoundFX(Sfx::menuButtonClick); }
+    /// One of five, at random.
+    void playGravelFootstep();
     void fadeOutAudioChannel(int channel, Millis time = 400ms);
 
     /// Starts the track that a kind of music stands for, looping and fading in.

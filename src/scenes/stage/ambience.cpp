@@ -1,0 +1,68 @@
+#include "scenes/stage/ambience.hpp"
+
+namespace dv {
+namespace {
+
+constexpr platform::SpriteSheet flames{"images/animations/cave_1_flames.png", {100, 180}, 14, 2000ms};
+
+}  // namespace
+
+void playAmbientLoop(Screen& screen, const AmbientLoop& loop) {
+    platform::Mixer& mixer = screen.game.runtime.mixer;
+    const int channel = mixer.findFreeChannel(loop.firstChannel);
+    screen.game.core.playOnChannel(channel, loop.sound, loop.volume, platform::Mixer::forever);
+    screen.onLeaving([&core = screen.game.core, channel, time = loop.fadeOut] { core.fadeOutAudioChannel(channel, time); });
+}
+
+void birdCall(Screen& screen) {
+    screen.after(screen.random().between(1000ms, 5000ms), [&screen] {
+        screen.sound(screen.random().among({Sfx::ambienceBirds1, Sfx::ambienceBirds2, Sfx::ambienceBirds3}), 2);
+    });
+}
+
+Handle cloudSky(const Handle& parent) {
+    parent.image("images/objects_core/obj_clouds_blue_bg.jpg", {512, 175});
+    return parent.image("images/objects_core/obj_clouds_blue.jpg", {0, 175}).hide();
+}
+
+void driftClouds(Screen& screen, const Handle& clouds) {
+    clouds.fadeIn(100ms);
+    clouds.to({.x = 1024}, 200s);
+    screen.onLeaving([clouds] { clouds.fadeOut(100ms); });
+}
+
+WaterFrames waterFrames(const Handle& parent, std::string_view stem, Point at) {
+    WaterFrames frames;
+    for (int number = 1; Handle& frame : frames)
+        frame = parent.image(std::string(stem) + std::to_string(number++) + ".jpg", at).hide();
+    return frames;
+}
+
+Script rippleWater(WaterFrames frames) {
+    constexpr Millis step = 450ms;
+    for (;;) {
+        for (const Handle& frame : frames) co_await frame.fadeIn(step);
+        for (const Handle& frame : frames) frame.show(frame == frames.back());
+        co_await frames.back().fadeOut(step);
+    }
+}
+
+Flame::Flame(Screen& screen, const Handle& parent, Point at, Point scale, Millis soundFadeOut)
+    : screen_(&screen), sprite_(parent.sprite(flames, at).setScale(scale.x, scale.y).hide()), soundFadeOut_(soundFadeOut) {}
+
+void Flame::light() const {
+    sprite_.fadeIn(500ms);
+    start();
+}
+
+void Flame::burn() const {
+    sprite_.show();
+    start();
+}
+
+void Flame::start() const {
+    sprite_.play(flames);
+    playAmbientLoop(*screen_, {.sound = Sfx::fire, .volume = 0.2, .firstChannel = 11, .fadeOut = soundFadeOut_});
+}
+
+}  // namespace dv

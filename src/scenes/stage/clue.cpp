@@ -1,0 +1,35 @@
+#include "scenes/stage/clue.hpp"
+
+#include "lib/tooltip_bubble.hpp"
+
+namespace dv {
+
+bool photographOnFirstVisit(Stage& stage, Photo photo, Step found) {
+    if (stage.is(found)) return false;
+    stage.set(found);
+    stage.photograph(photo);
+    return true;
+}
+
+void introduceCamera(Stage& stage) {
+    Game& game = stage.game;
+    if (!game.settings.showTooltipTouchCamera) return;
+    game.settings.showTooltipTouchCamera = false;
+    game.core.saveSettings();
+
+    const TooltipBubble bubble(stage.view, {}, TooltipBubble::Arrow::bottomLeft, stage.text(Text::touchCameraImage));
+    stage.layOut([&game, bubble] { bubble.body().setPosition({350, game.screenBottom - 223}); });
+    for (const Handle& button : {game.hud.satchel.btnHUDCamera, game.hud.satchel.satchelOpen, game.hud.btnMap, stage.backButton()})
+        stage.overhear(button, [bubble] { bubble.hide(); });
+    stage.onLeaving([bubble] { bubble.hide(); });
+
+    stage.after(7500ms, [&game, bubble] {
+        if (game.core.isChangingScene()) return;
+        game.startItemNumber = 1;
+        game.inventory.loadItems();
+        game.inventory.showItemsHolder();
+        bubble.show();
+    });
+}
+
+}  // namespace dv
