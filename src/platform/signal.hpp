@@ -39,7 +39,8 @@ public:
     /// The same, but the listeners after the one that handles the event do not hear of it.
     bool offer(const Event&... event) const {
         const auto listening = entries_;
-        return std::ranges::any_of(listening, [&](const auto& entry) { return entry->running() && entry->call(event...); });
+        return std::ranges::any_of(
+            listening, [&](const auto& entry) { return entry->running() && entry->call(event...); });
     }
 
     bool hasListeners() const {

@@ -148,7 +148,8 @@ void Player::select(Item item) const {
 
     const auto thumbnail = [&] { return game().inventory.thumbnailOf(item); };
     for (const Handle& arrow : {satchel.btnItemsLeft, satchel.btnItemsRight})
-        for (std::size_t page = 0; page < game().items.size() && !thumbnail() && arrow.shown(); ++page) press(arrow);
+        for (std::size_t page = 0; page < game().items.size() && !thumbnail() && arrow.shown(); ++page)
+            press(arrow);
     if (!thumbnail()) throw std::runtime_error(fmt::format("No {} in the satchel", nameOf(item)));
     press(thumbnail());
 }
@@ -167,7 +168,8 @@ bool Player::readsWrongItem() const {
 }
 
 int Player::heard(Sfx effect) const {
-    return static_cast<int>(std::ranges::count(platform().sounds(), fileOf(effect), &platform::PlayedSound::path));
+    return static_cast<int>(
+        std::ranges::count(platform().sounds(), fileOf(effect), &platform::PlayedSound::path));
 }
 
 bool Player::hears(Music track) const {

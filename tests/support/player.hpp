@@ -13,7 +13,8 @@ namespace dv {
 inline constexpr Size wideScreen{1024, 1024 * 9 / 19.5};
 
 struct PlayerOptions {
-    BuildConfig config = {.publishForAppStore = Store::google, .publishOnDesktop = false, .appSkipIntro = false};
+    BuildConfig config = {
+        .publishForAppStore = Store::google, .publishOnDesktop = false, .appSkipIntro = false};
     Size screen = canvasSize;
     std::uint64_t seed = 1;
     std::string locale = "en";

@@ -57,7 +57,10 @@ void Sound::playOnChannel(int channel, Sfx effect, double volumeFactor, int loop
 }
 
 void Sound::playGravelFootstep() {
-    playSoundFX(game_.runtime.random.among({Sfx::footstepsGravel1, Sfx::footstepsGravel2, Sfx::footstepsGravel3, Sfx::footstepsGravel4, Sfx::footstepsGravel5}), 0.6);
+    playSoundFX(
+        game_.runtime.random.among({Sfx::footstepsGravel1, Sfx::footstepsGravel2, Sfx::footstepsGravel3,
+                                    Sfx::footstepsGravel4, Sfx::footstepsGravel5}),
+        0.6);
 }
 
 void Sound::fadeOutAudioChannel(int channel, Millis time) {

@@ -13,7 +13,8 @@ Action pointAtPath(Stage& stage) {
     game.settings.tooltipTouchPathShown = true;
     game.core.saveSettings();
 
-    const TooltipBubble bubble(stage.content, {730, 388}, TooltipBubble::Arrow::left, stage.text(Text::touchPathContinue));
+    const TooltipBubble bubble(stage.content, {730, 388}, TooltipBubble::Arrow::left,
+                               stage.text(Text::touchPathContinue));
     const Task due = stage.after(600ms, [bubble] { bubble.show(); });
     return [bubble, due] {
         due.cancel();
@@ -38,8 +39,10 @@ void bridgeTrail(Stage& stage) {
     const Action hideBubble = pointAtPath(stage);
     stage.overhear(stage.game.hud.btnMap, hideBubble);
 
-    for (const Area path : {Area{420, 360, 350, 200}, Area{480, 525, 280, 130}})
-        stage.exit(path).sound(Sfx::footstepsStonePath, 0.6).run(hideBubble).zoom(SceneId::cottage_outside, {484, 368});
+    for (const Area path : {Area{420, 360, 350, 200}, Area{480, 525, 280, 130}}) {
+        stage.exit(path).sound(Sfx::footstepsStonePath, 0.6).run(hideBubble)
+            .zoom(SceneId::cottage_outside, {484, 368});
+    }
     stage.exit({850, 500, 400, 300}).run(hideBubble).slideLeft(SceneId::dock_trail);
 }
 

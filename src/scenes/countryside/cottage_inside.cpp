@@ -31,9 +31,11 @@ void cottageInside(Stage& stage) {
     stage.location(Music::main);
 
     // Unsolved, the puzzle is part of the background, but this patch is its touch area all the same.
-    const Handle puzzle = stage.patch("images/objects/obj_cottage_inside_puzzle_completed.jpg", {256, 188}, Step::cottageInsidePuzzleCompleted);
+    const Handle puzzle = stage.patch("images/objects/obj_cottage_inside_puzzle_completed.jpg", {256, 188},
+                                      Step::cottageInsidePuzzleCompleted);
     stage.hotspot(puzzle.setHitTestable(true))
-        .when(Step::cottagePictureMoved).swapMusic(Music::puzzle).zoom(SceneId::cottage_inside_puzzle, {254, 190});
+        .when(Step::cottagePictureMoved)
+        .swapMusic(Music::puzzle).zoom(SceneId::cottage_inside_puzzle, {254, 190});
 
     const double pictureX = stage.is(Step::cottagePictureMoved) ? pictureAside : pictureHome;
     const Handle picture = stage.image("images/objects/obj_cottage_inside_picture.png", {pictureX, 190});

@@ -8,7 +8,8 @@ void cottageOutside(Stage& stage) {
     stage.location(Music::main);
     stage.fastTravelPoint(Step::cottageOutsideFastTravelClosed);
 
-    const Handle openDoor = stage.patch("images/objects/obj_cottage_door_open.jpg", {394, 445}, Step::cottageDoorOpen);
+    const Handle openDoor =
+        stage.patch("images/objects/obj_cottage_door_open.jpg", {394, 445}, Step::cottageDoorOpen);
     perchedBirds(stage, {{{Bird::Facing::right, {581, 630}, {200, 210}, 0.4, 900},
                           {Bird::Facing::right, {673, 694}, {264, 288}, 0.4, 915},
                           {Bird::Facing::right, {727, 771}, {192, 233}, 0.35, 925}}});

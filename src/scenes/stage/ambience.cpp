@@ -11,12 +11,15 @@ void playAmbientLoop(Screen& screen, const AmbientLoop& loop) {
     platform::Mixer& mixer = screen.game.runtime.mixer;
     const int channel = mixer.findFreeChannel(loop.firstChannel);
     screen.game.core.playOnChannel(channel, loop.sound, loop.volume, platform::Mixer::forever);
-    screen.onLeaving([&core = screen.game.core, channel, time = loop.fadeOut] { core.fadeOutAudioChannel(channel, time); });
+    screen.onLeaving([&core = screen.game.core, channel, time = loop.fadeOut] {
+        core.fadeOutAudioChannel(channel, time);
+    });
 }
 
 void birdCall(Screen& screen) {
     screen.after(screen.random().between(1000ms, 5000ms), [&screen] {
-        screen.sound(screen.random().among({Sfx::ambienceBirds1, Sfx::ambienceBirds2, Sfx::ambienceBirds3}), 2);
+        screen.sound(screen.random().among({Sfx::ambienceBirds1, Sfx::ambienceBirds2, Sfx::ambienceBirds3}),
+                     2);
     });
 }
 
@@ -33,7 +36,7 @@ void driftClouds(Screen& screen, const Handle& clouds) {
 
 WaterFrames waterFrames(const Handle& parent, std::string_view stem, Point at) {
     WaterFrames frames;
-    for (int number = 1; Handle& frame : frames)
+    for (int number = 1; Handle & frame : frames)
         frame = parent.image(std::string(stem) + std::to_string(number++) + ".jpg", at).hide();
     return frames;
 }
@@ -48,7 +51,9 @@ Script rippleWater(WaterFrames frames) {
 }
 
 Flame::Flame(Screen& screen, const Handle& parent, Point at, Point scale, Millis soundFadeOut)
-    : screen_(&screen), sprite_(parent.sprite(flames, at).setScale(scale.x, scale.y).hide()), soundFadeOut_(soundFadeOut) {}
+    : screen_(&screen),
+      sprite_(parent.sprite(flames, at).setScale(scale.x, scale.y).hide()),
+      soundFadeOut_(soundFadeOut) {}
 
 void Flame::light() const {
     sprite_.fadeIn(500ms);
@@ -62,7 +67,8 @@ void Flame::burn() const {
 
 void Flame::start() const {
     sprite_.play(flames);
-    playAmbientLoop(*screen_, {.sound = Sfx::fire, .volume = 0.2, .firstChannel = 11, .fadeOut = soundFadeOut_});
+    playAmbientLoop(*screen_,
+                    {.sound = Sfx::fire, .volume = 0.2, .firstChannel = 11, .fadeOut = soundFadeOut_});
 }
 
 }  // namespace dv

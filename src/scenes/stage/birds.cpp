@@ -18,7 +18,9 @@ struct PerchedBird {
 constexpr platform::SpriteSheet sheetOf(const Bird& bird) {
     return {bird.flies == Bird::Facing::left ? "images/animations/bird_flying_left.png"
                                              : "images/animations/bird_flying_right.png",
-            {138, 102}, 14, 300ms};
+            {138, 102},
+            14,
+            300ms};
 }
 
 PerchedBird perch(Stage& stage, const Bird& bird) {
@@ -33,7 +35,9 @@ void fly(const PerchedBird& one) {
     if (!one.perched.shown()) return;
     one.perched.hide();
     const Task wings = one.flying.show().play(sheetOf(one.bird));
-    one.flying.to({.x = one.bird.targetX, .y = -10, .scale = 0.2}, one.bird.flightTime).then([wings] { wings.cancel(); });
+    one.flying.to({.x = one.bird.targetX, .y = -10, .scale = 0.2}, one.bird.flightTime).then([wings] {
+        wings.cancel();
+    });
 }
 
 Script flyAway(Stage& stage, std::array<PerchedBird, 3> flock) {

@@ -17,9 +17,11 @@ void introduceCamera(Stage& stage) {
     game.settings.showTooltipTouchCamera = false;
     game.core.saveSettings();
 
-    const TooltipBubble bubble(stage.view, {}, TooltipBubble::Arrow::bottomLeft, stage.text(Text::touchCameraImage));
+    const TooltipBubble bubble(stage.view, {}, TooltipBubble::Arrow::bottomLeft,
+                               stage.text(Text::touchCameraImage));
     stage.layOut([&game, bubble] { bubble.body().setPosition({350, game.screenBottom - 223}); });
-    for (const Handle& button : {game.hud.satchel.btnHUDCamera, game.hud.satchel.satchelOpen, game.hud.btnMap, stage.backButton()})
+    for (const Handle& button :
+         {game.hud.satchel.btnHUDCamera, game.hud.satchel.satchelOpen, game.hud.btnMap, stage.backButton()})
         stage.overhear(button, [bubble] { bubble.hide(); });
     stage.onLeaving([bubble] { bubble.hide(); });
 

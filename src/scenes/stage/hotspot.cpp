@@ -145,7 +145,9 @@ Hotspot& Hotspot::use(Item item, Step done) {
 
 Hotspot& Hotspot::refuseItems() {
     Game& game = stage_.game;
-    return when([&game] { return game.currentSelectedItem.has_value(); }).run([&game] { game.message.wrongItem(); });
+    return when([&game] { return game.currentSelectedItem.has_value(); }).run([&game] {
+        game.message.wrongItem();
+    });
 }
 
 Hotspot& Hotspot::describe(Text text) {
@@ -153,12 +155,20 @@ Hotspot& Hotspot::describe(Text text) {
 }
 
 Hotspot& Hotspot::door(Handle openDoor, Step opened, Millis fade, double volume) {
-    return unless(opened).set(opened).sound(Sfx::doorOpen, volume).fadeIn(std::move(openDoor), fade).otherwise();
+    return unless(opened)
+        .set(opened)
+        .sound(Sfx::doorOpen, volume)
+        .fadeIn(std::move(openDoor), fade)
+        .otherwise();
 }
 
 Hotspot& Hotspot::strokes(Item tool, const std::array<Stroke, 3>& strokes, double volume) {
     for (const Stroke& stroke : strokes)
-        with(tool).unless(stroke.done).set(stroke.done).sound(stroke.sound, volume).fadeIn(stroke.picture, 400ms);
+        with(tool)
+            .unless(stroke.done)
+            .set(stroke.done)
+            .sound(stroke.sound, volume)
+            .fadeIn(stroke.picture, 400ms);
     return spend(tool);
 }
 

@@ -33,7 +33,9 @@ void Stage::closeUp(SceneId parent, Music music) {
 
     const bool wide = game.device.isWide;
     backButton_ = view.image("images/hud/hud_btn_back.png").setScale(wide ? 0.7 : 0.8);
-    layOut([this, wide] { backButton_.setPosition({game.screenLeft + (wide ? 85 : 60), game.screenBottom - 175}); });
+    layOut([this, wide] {
+        backButton_.setPosition({game.screenLeft + (wide ? 85 : 60), game.screenBottom - 175});
+    });
     backButton_.onPress([this] { goBack(); });
     onBackKey([this] { goBack(); });
 }
