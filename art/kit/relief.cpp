@@ -205,6 +205,11 @@ Canvas Relief::lit(const Lighting& lighting) const {
     Field near = height_, far = height_;
     near.blur(int(2.5 * density));
     far.blur(int(11 * density));
+    Field shades(pigment.pixels());
+    shades.box().forEach([&](int x, int y) {
+        if (slanting && pigment.raw(x, y) != 0) shades(x, y) = float(shadeAt(x, y, light));
+    });
+    shades.blur(int(density));
 
     Canvas result(pigment.area(), density);
     result.pixels().forEach([&](int x, int y) {
@@ -212,7 +217,7 @@ Canvas Relief::lit(const Lighting& lighting) const {
         if (alpha == 0) return;
         const Vec3 normal = unit(Vec3{height_.clamped(x - 1, y) - height_.clamped(x + 1, y),
                                       height_.clamped(x, y - 1) - height_.clamped(x, y + 1), 2});
-        const double shade = slanting ? shadeAt(x, y, light) : 0;
+        const double shade = shades(x, y);
         const double crevice = (near(x, y) - height_(x, y)) / density;
         const double hollow = (far(x, y) - height_(x, y)) / density;
         const Colour worn = mix(body, lighting.dirt, saturate(crevice / 2.6) * 0.7) *

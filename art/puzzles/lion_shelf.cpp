@@ -47,13 +47,14 @@ void lionMane(Relief& r, const Stuff& hair) {
         for (int i = -row; i <= row; i += 2)
             tuft({i * 11, -180 - row * 15}, -i * 0.05, i < 0 ? -1 : 1, 36 + row * 2);
     }
-    for (const double reach : {47, 33}) {
+    r.mound(oval(head - Point{0, 6}, 60, 62), hair, 34, 12, 14);
+    for (const double reach : {55, 44, 33}) {
         for (int step = 0; step <= 7; ++step) {
             for (const double side : {-1, 1}) {
-                const double fromBelow = (step + (reach < 40 ? 0.5 : 0.2)) * pi / 7.6;
-                const double droop = std::sin(fromBelow * 0.62) * 1.05;
+                const double fromBelow = (step + (reach == 44 ? 0.5 : 0.2)) * pi / 7.6;
+                const double droop = std::sin(fromBelow * 0.55) * 1.3;
                 tuft(head + Point{side * std::sin(fromBelow), std::cos(fromBelow)} * reach,
-                     -side * (fromBelow - droop), -side, 76 - reach * 0.7);
+                     -side * (fromBelow - droop), -side, 72 - reach * 0.55);
             }
         }
     }
