@@ -68,6 +68,8 @@ public:
     // What follows is for writing brushes.
 
     PixelBox pixels() const { return {0, 0, width_, height_}; }
+    /// The pixels that brushes may touch at present.
+    PixelBox clip() const { return clip_; }
     const Transform& toPixels() const { return toPixels_; }
     /// The centre of a pixel, in the present coordinates.
     Point pointAt(int x, int y) const { return fromPixels_({x + 0.5, y + 0.5}); }

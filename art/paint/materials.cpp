@@ -1,6 +1,6 @@
 #include "paint/materials.hpp"
 
-#include "paint/noise.hpp"
+#include "paint/canvas.hpp"
 
 namespace art {
 namespace {
@@ -138,6 +138,30 @@ Material chequer(double size, Material first, Material second, bool diagonal) {
             ease(0, 0.014, std::min(distanceToJoint(tile.x), distanceToJoint(tile.y)) * size);
         texel.colour = texel.colour * (mix(0.3, 0.88, whole) + hash(i + 7, j) * 0.2);
         texel.height = (texel.height + 0.004) * whole;
+        return texel;
+    };
+}
+
+Material across(Material material) {
+    return [=](Point p) { return material({p.y, p.x}); };
+}
+
+Material glowing(Material material, double glow) {
+    return [=](Point p) {
+        Texel texel = material(p);
+        texel.glow = glow;
+        return texel;
+    };
+}
+
+Material pictured(const Canvas& picture, Area area, Material ground) {
+    return [=, source = std::make_shared<const Canvas>(picture)](Point p) {
+        Texel texel = ground(p);
+        const Point share{(p.x - area.left()) / area.width, (area.bottom() - p.y) / area.height};
+        if (share.x != saturate(share.x) || share.y != saturate(share.y)) return texel;
+        const Paint laid =
+            source->sampleAtPixel(share * Point{source->pixels().right, source->pixels().bottom});
+        texel.colour = mix(texel.colour, laid.colour, laid.alpha);
         return texel;
     };
 }

@@ -11,8 +11,10 @@ struct Texel {
     Colour colour;
     double height = 0;  ///< Bumps catch the light.
     double gloss = 0;   ///< From matt, 0, to polished, 1.
+    double glow = 0;    ///< How far it shines by itself, whatever the light.
 };
 
+class Canvas;
 using Material = std::function<Texel(Point)>;
 
 Material plain(Colour colour, double gloss = 0);
@@ -31,5 +33,10 @@ Material metal(const Ramp& ramp, double gloss = 0.7);
 Material cloth(const Ramp& ramp);
 /// Square tiles of two materials by turns, set straight or corner to corner.
 Material chequer(double size, Material first, Material second, bool diagonal = false);
+/// The material turned a quarter, so that a grain runs along x.
+Material across(Material material);
+Material glowing(Material material, double glow = 1);
+/// A picture laid upright on an area of another material. Shrink a detailed picture first, or it sparkles.
+Material pictured(const Canvas& picture, Area area, Material ground = plain(black));
 
 }  // namespace art

@@ -71,7 +71,7 @@ void face(Canvas& c, const Plane& plane, const Outline& shape, const Material& m
         const Point slope = slopeAt(here, left, above);
         const Vec3 at = plane.at(here.local), normal = unit(flat - plane.u * slope.x - plane.v * slope.y);
         const Texel& texel = here.texel;
-        Colour colour = texel.colour * c.view.lightAt(at, normal);
+        Colour colour = texel.colour * mix(c.view.lightAt(at, normal), white, texel.glow);
         if (texel.gloss > 0) {
             colour = colour + c.view.gleamAt(at, normal) * mix(texel.colour, white, 0.35) * texel.gloss;
         }
