@@ -250,7 +250,7 @@ void rubble(Solid& s, Vec3 centre, double radius, int count, const Ramp& stone) 
         const Scope placed = s.at(centre + Vec3{spot.x, 0, spot.y}, turn, size);
         const Scope fallen = s.tilted(s.random(-0.5, 0.5));
         s.prism({{-1, -0.6}, {0.3, -0.9}, {1.1, -0.1}, {0.6, 0.8}, {-0.8, 0.6}}, -0.2, s.random(0.5, 1),
-                rock(stone, i));
+                plain(stone(0.4 + 0.5 * hash(i, 1))));
     }
 }
 

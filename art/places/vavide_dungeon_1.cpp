@@ -39,7 +39,7 @@ Solid guardRoom(const View& view) {
     surround(s, onward, 0.28, stone);
     passage(s, onward, 4.4, walls, {0.5, 1.4, 1.6});
 
-    s.prism(withHole(box(bounds(hatch).grown(0.14)), hatch), 3.26, 3.36, timber(tones::oldOak));
+    s.prism(withHole(box(bounds(hatch).grown(0.14)), hatch), 3.26, 3.32, timber(tones::oldOak));
     s.level(box(bounds(hatch).grown(2)), 4, glowing(plain(rgb(0xc8e4f4))));
     s.lamp({-1, 3.2, 6.6}, {0.3, 0.55, 1}, 1.3);
     ladder(s, view.onGround({391, 458}), {-1, 3.9, 7.4}, 0.72, tones::oak * grey(1.3));
@@ -77,7 +77,7 @@ void paintDungeon(Output& out) {
     out.background("images/scenes/scene_vavide_dungeon_1.jpg", c);
 
     out.patch("images/items/item_torch.jpg", c, {970, 476, 108, 180}, [](Canvas& state) {
-        paintItem(state, Item::unlit_torch, {.centre = {968, 476}, .size = 150, .turn = degrees(-30)});
+        paintItem(state, Item::unlit_torch, {.centre = {968, 476}, .size = 150, .turn = degrees(14)});
     });
     out.review("vavide_dungeon_1", {{170, 350, 300, 500}, {391, 230, 192, 436}, {716, 275, 310, 330}});
 }
