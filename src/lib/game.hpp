@@ -12,6 +12,7 @@
 #include "lib/hud.hpp"
 #include "lib/inventory.hpp"
 #include "lib/localization.hpp"
+#include "lib/maze.hpp"
 #include "lib/message.hpp"
 #include "lib/postcard.hpp"
 #include "lib/screen_geometry.hpp"
@@ -60,6 +61,7 @@ public:
     Hints hints{*this};
     Inventory inventory{*this};
     Message message{*this};
+    Maze maze{*this};
     Hud hud{*this};
     Localization localization{*this};
 };

@@ -35,7 +35,7 @@ struct MapPlace {
 
 /// One row for each map key, in the keys' order.
 inline constexpr MapPlace mapPlaces[] = {
-    {MapKey::mirrorWorld2, 5, {}, {SceneId::mirror_world_2}},
+    {MapKey::mirrorWorld2, 5, {}, {SceneId::mirror_world_2, SceneId::mirror_world_2_device}},
     {MapKey::mirrorWorld1, 6, {}, {SceneId::mirror_world_1, SceneId::mirror_world_1_puzzle}},
     {MapKey::spellCastingRoom, 7, {}, {SceneId::vavide_spell_casting_room}},
     {MapKey::spellCastingRoomBalcony, 8, {}, {SceneId::vavide_spell_casting_room_balcony}},
@@ -161,7 +161,7 @@ constexpr const MapPlace& mapPlaceOf(MapKey key) {
     return mapPlaces[indexOf(key)];
 }
 
-/// Where the marker stands for a scene; nowhere for the cut-scene, the ending and the screens.
+/// Where the marker stands for a scene; nowhere for the cut-scene and the screens.
 constexpr std::optional<MapKey> mapKeyOf(SceneId scene) {
     for (const MapPlace& place : mapPlaces) {
         for (const SceneId listed : place.scenes) {

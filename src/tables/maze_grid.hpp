@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "tables/puzzle_pieces.hpp"
 #include "tables/scene_id.hpp"
@@ -66,6 +67,39 @@ inline constexpr MazeCell grid[mazeSize][mazeSize] = {
 /// `location` must be inside the maze.
 constexpr const MazeCell& mazeCellAt(MazeLocation location) {
     return maze_layout::grid[location.row - 1][location.column - 1];
+}
+
+enum class MazeWay : char { up = 'U', down = 'D', left = 'L', right = 'R' };
+
+constexpr MazeLocation stepped(MazeLocation from, MazeWay way) {
+    switch (way) {
+        case MazeWay::up: return {from.row - 1, from.column};
+        case MazeWay::down: return {from.row + 1, from.column};
+        case MazeWay::left: return {from.row, from.column - 1};
+        case MazeWay::right: return {from.row, from.column + 1};
+    }
+    return from;
+}
+
+/// The one way from the entrance through the gate and into the temple, a `MazeWay` to a letter.
+inline constexpr std::string_view mazeRoute = "LLLLLLLLUUULULLDRDDLDLLLURULUURURURRRRULLLU";
+
+/// How the route passes through a cell.
+struct MazeRouteStep {
+    MazeWay arrives;
+    MazeWay leaves;
+};
+
+constexpr std::optional<MazeRouteStep> mazeRouteAt(MazeLocation location) {
+    MazeLocation here = mazeEntrance;
+    MazeWay arrives = MazeWay::left;
+    for (const char letter : mazeRoute) {
+        const MazeWay leaves{letter};
+        if (here == location) return MazeRouteStep{arrives, leaves};
+        here = stepped(here, leaves);
+        arrives = leaves;
+    }
+    return std::nullopt;
 }
 
 }  // namespace dv

@@ -78,7 +78,7 @@ void Transitions::begin(SceneId scene) {
         pendingChange_.cancel();
         pendingCover_.cancelTweens().fadeOut(fadeTime);
     }
-    destination_ = scene;
+    destination_ = game_.maze.reconcile(scene);
 }
 
 void Transitions::clearCovers() {

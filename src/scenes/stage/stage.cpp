@@ -57,6 +57,12 @@ Handle Stage::background(std::string_view path) {
     return background_ = image(path, {game.centerX, game.centerY});
 }
 
+Handle Stage::placedBall(std::string_view path, Point at, Step placed) const {
+    Handle ball = patch(path, at, placed);
+    if (is(placed)) game.core.glow(ball, 0.6);
+    return ball;
+}
+
 ItemObject Stage::item(Item item, std::string_view path, Point at) {
     return {*this, item, image(path, at)};
 }
@@ -100,7 +106,7 @@ void Stage::swapMusicBack() const {
 
 void Stage::goBack() const {
     swapMusicBack();
-    click();
+    sound(Sfx::menuButtonClick, backClickVolume_);
     game.core.fadeToScene(parent_.value());
 }
 

@@ -45,6 +45,8 @@ public:
     Handle hidden(std::string_view path, Point at) const { return image(path, at).hide(); }
     /// Shown if the flag is set already.
     Handle patch(std::string_view path, Point at, Step flag) const { return image(path, at).show(is(flag)); }
+    /// A crystal ball on its pedestal: shown and glowing if it has been placed.
+    Handle placedBall(std::string_view path, Point at, Step placed) const;
     ItemObject item(Item item, std::string_view path, Point at);
 
     // Hotspots.
@@ -75,6 +77,7 @@ public:
     // Close-ups.
 
     const Handle& backButton() const { return backButton_; }
+    void setBackClickVolume(double volume) { backClickVolume_ = volume; }
     /// Hides the back button and the HUD: the puzzle is solved and is about to lead back by itself.
     void beginPuzzleReturn() const;
     /// Leads back to the parent, which then plays its `solvedReveal`.
@@ -98,6 +101,7 @@ private:
     std::optional<Music> parentMusic_;
     Handle background_;
     Handle backButton_;
+    double backClickVolume_ = 1;
     bool showsHud_ = true;
     bool keepsMessage_ = false;
 };
