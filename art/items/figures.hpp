@@ -44,7 +44,6 @@ void sundialStyle(const Figurine& figure);
 void glassPetal(const Figurine& figure, const Finish& glass);
 void glassBoss(const Figurine& figure);
 void lionStatue(const Figurine& figure);
-void lionFace(const Figurine& figure);
 
 void firewood(const Figurine& figure);
 void charcoal(const Figurine& figure);

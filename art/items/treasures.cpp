@@ -1,4 +1,5 @@
 #include "items/figures.hpp"
+#include "puzzles/lion_shelf.hpp"
 
 namespace art::model {
 
@@ -115,34 +116,8 @@ void glassBoss(const Figurine& figure) {
 }
 
 void lionStatue(const Figurine& figure) {
-    figure.rod("M 18 34 C 42 34 26 8 35 2", 4, 3, finish::gold);
-    figure.solid(leafShape({34, 5}, {41, -9}, 4), finish::bronze, 3);
-    for (const double x : {-18.0, 18.0}) figure.solid(ellipse({x, 26}, 11, 14), finish::gold, 10);
-    figure.solid("~ 0 -20 17 -8 17 20 12 38 -12 38 -17 20 -17 -8 Z", finish::gold, 14);
-    figure.solid(rounded({0, 44}, 64, 11, 2), finish::bronze, 3);
-    for (const double x : {-22.0, 22.0}) figure.solid(ellipse({x, 37}, 8, 4), finish::gold, 4);
-    lionFace(figure.at({0, -23}, 0.55));
-    figure.solid("M -13 8 L 13 8 13 22 Q 12 34 0 40 Q -12 34 -13 22 Z", finish::gold, 2);
-    figure.solid("M -10 11 L 10 11 10 22 Q 9 32 0 36 Q -9 32 -10 22 Z", finish::crimson, 3);
-    figure.solid("M -5 15 L 5 15 1 22 5 29 -5 29 -1 22 Z", finish::gold, 1);
-    for (const double x : {-11.0, 11.0}) figure.solid(ellipse({x, 8}, 5.5, 4.5), finish::gold, 4);
-}
-
-void lionFace(const Figurine& figure) {
-    for (const double reach : {50.0, 40.0}) {
-        for (int lock = 0; lock < 14; ++lock) {
-            const double angle = lock * 360.0 / 14 + reach * 1.3;
-            figure.solid(leafShape(around(angle, 14), around(angle + 8, reach), 9), finish::bronze, 7);
-        }
-    }
-    for (const double x : {-19.0, 19.0}) figure.ball({x, -21}, 7, finish::gold);
-    figure.solid("~ 0 -25 19 -18 22 2 12 22 0 29 -12 22 -22 2 -19 -18 Z", finish::gold, 15);
-    for (const Figurine& side : {figure, figure.mirrored()}) {
-        side.wash(leafShape({5, -5}, {16, -8}, 2.6), 0x2a1400);
-        side.rod("M 3 -8 Q 9 -15 17 -11", 3.4, 2, finish::gold);
-        side.solid(ellipse({6, 14}, 7.5, 6), finish::gold, 6);
-    }
-    figure.solid("M -7 5 L 7 5 0 13 Z", finish::darkWood, 2);
+    const Canvas lion = lionFigure(3);
+    figure.picture(lion, {0, 0, 104 * lion.area().width / lion.area().height, 104});
 }
 
 }  // namespace art::model

@@ -59,8 +59,11 @@ Outline joinContours(const cairo_path_t& path) {
 }  // namespace
 
 Outline textShape(const std::string& words, Point at, const Lettering& lettering) {
-    Canvas scratch(1, 1, 1);
-    cairo_t* context = scratch.cairo();
+    // The surface is boundless because Cairo drops letters that lie far outside one.
+    const auto surface =
+        owned(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
+    const auto scratch = owned(cairo_create(surface.get()), cairo_destroy);
+    cairo_t* context = scratch.get();
     const auto layout = owned(pango_cairo_create_layout(context), g_object_unref);
     setText(layout.get(), words, lettering);
     pango_cairo_layout_path(context, layout.get());

@@ -1,5 +1,8 @@
 #include "kit/model/figurine.hpp"
 
+#include "paint/brushes.hpp"
+#include "paint/compose.hpp"
+
 namespace art::model {
 namespace {
 
@@ -60,7 +63,21 @@ struct Stroke {
     }
 };
 
+double courses(Point p) {
+    const int row = floorToInt(p.y / 8.5);
+    const double across = p.x / 16 + hash(row, 3), down = fraction(p.y / 8.5);
+    const double joint = std::max(ease(0.72, 0.95, down), ease(0.86, 0.98, fraction(across)));
+    return (hash(floorToInt(across), row) - 0.5) * 0.7 + 0.2 * ease(0.3, 0, down) - joint * 0.75;
+}
+
+double leaves(Point p) {
+    const Cell leaf = cellAt(p / 5.5);
+    return (leaf.id - 0.5) * 0.6 + dot(p / 5.5 - leaf.centre, towardsLight) * 0.7;
+}
+
 double texture(const Finish& finish, Point p) {
+    if (finish.grain == Grain::coursed) return courses(p) * finish.mottle;
+    if (finish.grain == Grain::leafy) return leaves(p) * finish.mottle;
     if (finish.grain == Grain::twist) return std::abs(std::sin((p.y + p.x * 1.1) * 0.95)) * 0.45 - 0.27;
     const double level = finish.grain == Grain::wood
                              ? fbm(p.x * 0.8 + noise(p.y / 13, p.x / 9) * 1.5, p.y / 16, 3)
@@ -202,6 +219,12 @@ void Figurine::sparkle(Point centre, double radius) const {
     wash(star(centre, radius, radius * 0.13, 4), white, 0.95);
 }
 
+void Figurine::picture(Canvas painting, Area into) const {
+    illuminate(painting, box(painting.area()), 0, light_);
+    const Scope placed = canvas_->transformed(canvas_->toPixels().inverse() * toPixels_);
+    draw(*canvas_, painting, into);
+}
+
 Point Figurine::onCanvas(Point lean) const {
     return unit(toPixels_.xAxis) * lean.x + unit(toPixels_.yAxis) * lean.y;
 }
@@ -269,8 +292,12 @@ void Figurine::bevelled(const Shape& shape, const Finish& finish, double bevel, 
     const Shape inPixels = shape.mapped(toPixels_);
     for (const Outline& contour : inPixels.contours())
         forEachNear(closed(contour), reach, shares.box(), visit);
-    if (edge != Edge::faceted) {
-        for (Field* lean : {&leanX, &leanY}) lean->blur(int(reach / 7));
+    for (Field* lean : {&leanX, &leanY}) {
+        if (edge == Edge::faceted) {
+            lean->blur(reach > 4 ? 1 : 0, 1);
+        } else {
+            lean->blur(int(reach / 7));
+        }
     }
     if (edge != Edge::sunken) castShadow(shares);
     shade(shares, finish, [&](int x, int y) { return Spot{{leanX(x, y), leanY(x, y)}, local(x, y)}; });

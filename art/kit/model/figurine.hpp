@@ -51,6 +51,8 @@ public:
     void engrave(const Shape& lines, double width) const;
     void glow(Point centre, double radius, Ink colour, double alpha) const;
     void sparkle(Point centre, double radius) const;
+    /// Stretches a finished painting over an area, whatever `within` allows.
+    void picture(Canvas painting, Area into) const;
 
 private:
     /// How a surface leans on the canvas (0 faces the viewer, 1 is edge on), and the place in its grain.

@@ -4,7 +4,7 @@
 
 namespace art::model {
 
-enum class Grain { matte, metal, glass, wood, twist };
+enum class Grain { matte, metal, glass, wood, twist, coursed, leafy };
 
 /// What a piece of a figurine is made of.
 struct Finish {

@@ -114,6 +114,7 @@ Shape letters(const std::string& words, Point at, const Lettering& lettering) {
     Outline contour;
     for (const Point point : all) {
         const auto isAt = [&](Point other) { return length(point - other) < 1e-9; };
+        if (contour.empty() && !contours.empty() && isAt(all.front())) continue;
         contour.push_back(point);
         if (contour.size() > 3 && isAt(all.front()) && length(contour.end()[-2] - contour.front()) < 1e-9) {
             contour.pop_back();
