@@ -236,16 +236,25 @@ Figure cottage() {
             {arch(-24, -6, 22, -8, 42), box(8, 15, 25, 30)}};
 }
 
+Figure windmill() {
+    Figure figure{{whole("M0 -26 Q12 -22 14 -8 L24 48 L0 48")}, {}, {arch(-6, 6, 36, -7, 47)}};
+    for (const Outline& sail : around(4, path("M0 -2 L48 -2 L48 14 L14 11 L14 2 L0 2"), pi / 4)) {
+        figure.masses.push_back(moved(sail, {0, -9}));
+    }
+    figure.masses.push_back(circle({0, -9}, 5));
+    return figure;
+}
+
 }  // namespace
 
 Figure figureOf(Emblem emblem) {
     // In the order of the enumerators.
     static constexpr std::array drawings{
-        sun,   moon,  fivePointedStar, fire,   drop,   wave,   leaf,   flower,    bud,
-        tree,  apple, mushroom,        bird,   cat,    fish,   shell,  lion,      crown,
-        fleur, heart, hourglass,       key,    bell,   teapot, anchor, horseshoe, helm,
-        sword, arrow, tower,           throne, cottage};
-    static_assert(drawings.size() == size_t(Emblem::cottage) + 1);
+        sun,   moon,  fivePointedStar, fire,   drop,    wave,    leaf,   flower,    bud,
+        tree,  apple, mushroom,        bird,   cat,     fish,    shell,  lion,      crown,
+        fleur, heart, hourglass,       key,    bell,    teapot,  anchor, horseshoe, helm,
+        sword, arrow, tower,           throne, cottage, windmill};
+    static_assert(drawings.size() == size_t(Emblem::windmill) + 1);
     return drawings[size_t(emblem)]();
 }
 

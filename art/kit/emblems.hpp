@@ -38,6 +38,7 @@ enum class Emblem {
     tower,
     throne,
     cottage,
+    windmill,
 };
 
 /// A drawing about (0, 0) that fits a square of 100 units.

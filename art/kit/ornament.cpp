@@ -5,7 +5,11 @@
 namespace art {
 
 void moulding(Relief& r, const Outline& path, double width, const Stuff& stuff) {
-    r.mount(ribbon(resampled(path, 1), width, width), stuff, width * 0.65, width / 2);
+    Outline spine = resampled(path, 1);
+    // A rim laps over its own start, to leave no joint.
+    if (spine.size() > 2 && length(path.front() - path.back()) < 0.01)
+        spine.insert(spine.end(), {spine[0], spine[1]});
+    r.mount(ribbon(spine, width, width), stuff, width * 0.65, width / 2);
 }
 
 void beading(Relief& r, const Outline& path, double radius, const Stuff& stuff) {
@@ -44,6 +48,15 @@ void vineBorder(Relief& r, Area outer, double width, const Stuff& stuff) {
         const Point inset = unit(corners[i + 1] - corners[i]) * (width * 0.5);
         vineScroll(r, corners[i] + inset, corners[i + 1] - inset, width * 0.85, stuff);
         rosette(r, corners[i], width * 0.44, stuff);
+    }
+}
+
+void meander(Relief& r, Point from, Point to, double width, const Stuff& stuff) {
+    const int keys = std::max(1, int(length(to - from) / width));
+    const Point stride = (to - from) / keys, across = perpendicular(unit(stride)) * width;
+    const Outline key = path("M0 4 L0 -4 L7.5 -4 L7.5 1.4 L4.4 1.4 L4.4 -1.2 L2.6 -1.2 L2.6 4 L10 4");
+    for (int i = 0; i < keys; ++i) {
+        moulding(r, transformed(key, {from + stride * i, stride / 10, across / 10}), width * 0.12, stuff);
     }
 }
 

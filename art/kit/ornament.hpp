@@ -13,6 +13,8 @@ void ropework(Relief& r, const Outline& path, double width, const Stuff& stuff);
 void vineScroll(Relief& r, Point from, Point to, double width, const Stuff& stuff);
 /// A band of vine between two mouldings, just inside the area, with a rosette at each corner.
 void vineBorder(Relief& r, Area outer, double width, const Stuff& stuff);
+/// A running key pattern, the sign of the maze.
+void meander(Relief& r, Point from, Point to, double width, const Stuff& stuff);
 /// A ring of laurel leaves.
 void wreath(Relief& r, Point centre, double radius, double width, const Stuff& stuff);
 void rosette(Relief& r, Point centre, double radius, const Stuff& stuff, int petals = 8);

@@ -16,10 +16,12 @@ Stuff stone(const Ramp& ramp, double roughness) {
 
 Stuff polished(const Ramp& ramp, double tarnish) {
     return {[=](Point p) {
-                const double cloud = fbm(p.x / 22, p.y / 22, 5), dents = noise(p.x / 7, p.y / 7);
-                const double dull = ease(0.45, 0.75, cloud) * tarnish;
-                return Texel{ramp(0.56 + (0.5 - cloud) * 0.16 - dull * 0.4),
-                             dents * 0.28 + cloud * tarnish * 0.7, 0.8 - dull * 0.7};
+                const double cloud = fbm(p.x / 48, p.y / 60, 6), dents = noise(p.x / 7, p.y / 7);
+                const double dull = ease(0.35, 0.85, cloud) * tarnish;
+                const double sheen = noise((p.x + p.y * 0.6) / 90, 3) - 0.5,
+                             scratches = noise(p.x / 30, p.y / 0.9) - 0.5;
+                return Texel{ramp(0.57 + sheen * 0.17 + scratches * 0.03 - dull * 0.3),
+                             dents * 0.2 + cloud * tarnish * 0.7, 0.8 - dull * 0.7};
             },
             1};
 }
@@ -69,8 +71,8 @@ Stuff brass() {
 Stuff bronze() {
     return {[clean = polished({0x20180e, 0x4c3820, 0x80602e, 0xb08c48}, 0.4)](Point p) {
                 Texel texel = clean.surface(p);
-                const double patina = ease(0.5, 0.72, fbm(p.x / 38 + 3, p.y / 52, 6));
-                texel.colour = mix(texel.colour, rgb(0x4a7c68), patina * 0.7);
+                const double patina = ease(0.42, 0.85, fbm(p.x / 60 + 3, p.y / 110, 7));
+                texel.colour = mix(texel.colour, rgb(0x44665a), patina * 0.8);
                 texel.gloss *= 1 - patina;
                 return texel;
             },

@@ -16,6 +16,7 @@ constexpr std::array<Essence, 4> essences{{{"red", rgb(0xd82420), Emblem::flame}
                                            {"green", rgb(0x30b040), Emblem::leaf},
                                            {"blue", rgb(0x2868e8), Emblem::drop}}};
 constexpr double glassTop = 274, glassBottom = 520, measure = 44, glassRadius = 43;
+constexpr Ramp copperTones{0x2c120a, 0x70361c, 0xb06c40, 0xe8b488};
 constexpr int fullLevel = 5;
 constexpr std::array<double, 2> tapY{235, 585};
 
@@ -36,11 +37,14 @@ void medallion(Relief& r, const Essence& essence, Point centre, double radius) {
 Canvas rack() {
     Relief r({533, 394, 900, 560});
     const Stuff oak = stuff::wood(tones::oak, false), brass = stuff::brass();
-    const Stuff copper = stuff::polished({0x2c120a, 0x70361c, 0xb06c40, 0xe8b488}, 0.5);
+    const Stuff copper = stuff::polished(copperTones, 0.5);
     r.slab(box(110, 140, 956, 650), stuff::enlarged(planks(0.24, tones::oldOak * grey(0.6)), 400), 0);
     for (const double x : {112, 954}) r.slab(box({x, 394, 46, 540}), stuff::wood(tones::oak), 24, 6);
     r.slab(box(86, 118, 980, 206), oak, 28, 6);
+    ropework(r, {{92, 128}, {980, 128}}, 10, oak);
+    for (const double x : {112, 954}) vineScroll(r, {x, 214}, {x, 620}, 32, stuff::wood(tones::oak));
     r.slab(box(86, 626, 980, 670), oak, 30, 6);
+    runes(r, {150, 638}, 770, 20);
     for (int tube = 0; tube < 4; ++tube) {
         const double x = tubeX(tube);
         medallion(r, essences[tube], {x, 174}, 30);
@@ -62,7 +66,8 @@ void liquid(Canvas& c, int tube, int level) {
     const Ramp tones = Ramp::around(essences[tube].colour);
     paint(c, box(x - glassRadius + 3, top, x + glassRadius - 3, glassBottom), [&](Point p) {
         const double across = (p.x - x) / glassRadius;
-        return tones(0.62 - squared(across - 0.15) * 0.42 + fbm(p.x / 16, p.y / 30) * 0.2 - 0.1);
+        return tones(0.5 - squared(across - 0.2) * 0.3 + fbm(p.x / 16, p.y / 30) * 0.24 - 0.16 +
+                     ease(60, 0, glassBottom - p.y) * 0.08);
     });
     Random random(tube + 1);
     for (double y = glassBottom - 6; y > top + 8; y -= 9) {
@@ -78,7 +83,7 @@ void glassTube(Canvas& c, int tube) {
         const double across = (p.x - x) / glassRadius, streak = 0.75 + 0.25 * noise(p.x / 2, p.y / 70);
         const double gleam =
             ease(0.13, 0.04, std::abs(across + 0.55)) * 0.55 + ease(0.1, 0, std::abs(across - 0.68)) * 0.22;
-        return Paint{rgb(0xe0f4f0), 0.09 + ease(0.78, 1, std::abs(across)) * 0.42 + gleam * streak};
+        return Paint{rgb(0xe0f4f0), 0.05 + ease(0.78, 1, std::abs(across)) * 0.42 + gleam * streak};
     });
     for (int level = 1; level <= fullLevel; ++level) {
         line(c, arc({x, surfaceY(level)}, glassRadius, 4.5, 0, pi), 1.8, rgb(0xf8e4a8), 0.85);
@@ -95,10 +100,29 @@ Canvas tapLever() {
     return withShadow(r.lit(headOn), 4);
 }
 
+// A flask above each tube feeds it, and a pipe below carries off what is drained.
+void plumbing(Canvas& c) {
+    Relief r;
+    const Stuff copper = stuff::polished(copperTones, 0.5);
+    r.slab(box(-10, 706, 850, 732), copper, 14, 13);
+    for (int tube = 0; tube < 4; ++tube) {
+        const Scope placed = r.pigment.at({tubeX(tube), 0});
+        r.slab(box(-12, 660, 12, 712), copper, 13, 12);
+        r.slab(roundedBox({0, 719, 60, 36}, 6), stuff::brass(), 19, 12);
+        const Outline flask = symmetric(path("M0 -6 L13 -6 L13 26 C56 38 62 96 30 120 L0 120"));
+        r.mound(flask, stuff::enamel(rgb(0x5c7470)), 0, 34, 40);
+        r.inlay(symmetric(path("M0 66 L45 66 C51 86 44 106 28 117 L0 117")),
+                stuff::enamel(essences[tube].colour * 0.8));
+        r.slab(roundedBox({0, 20, 36, 10}, 4), stuff::brass(), 22, 4);
+    }
+    drawRaised(c, r.lit(), 10);
+}
+
 void paintTubes(Output& out) {
     const std::string scene = "images/scenes/scene_vavide_alchemy_room_tubes.jpg",
                       folder = "images/puzzles/vavide_alchemy_room_tubes/";
     Canvas unglazed = masonryBackdrop({0x282c30, 0x485450, 0x6c7868, 0x949c84}).lit();
+    plumbing(unglazed);
     drawRaised(unglazed, rack(), 14);
     cornerWeb(unglazed, {930, 207}, 66, pi / 2);
     Ambience{.source = {380, 260}}.light(unglazed);

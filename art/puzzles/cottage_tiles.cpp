@@ -52,6 +52,7 @@ Canvas cupboard(Area canvas, const Transform& view) {
     crock(r, {296, 350}, 128, rgb(0x788050));
     crock(r, {660, 350}, 112, rgb(0x3c5880));
     emboss(r, Emblem::teapot, {{752, 314}, 90}, stuff::polished({0x30140c, 0x7c3c20, 0xc07848, 0xf0c090}));
+    for (const Point peg : {Point{470, 514}, {548, 490}}) r.slab(circle(peg, 6), oak, 18, 5);
     crock(r, {296, 556}, 140, rgb(0x80603c));
     crock(r, {742, 556}, 110, rgb(0x98502c));
     for (const double y : {358, 562}) r.slab(box({519, y, 574, 16}), oak, 30, 3);

@@ -109,9 +109,15 @@ void paintMineStone(Output& out) {
     }
     Canvas c = r.lit();
     drawRaised(c, mineStoneFace(false), 14);
-    for (int i = 0; i < 70; ++i)
-        pebble(c, {c.random(130, 900), 690 + i * 1.2}, c.random(8, 30),
-               tones::greyStone * Colour{0.9, 0.8, 0.7});
+    Relief rubble;
+    for (int i = 0; i < 60; ++i) {
+        const Point at{c.random(120, 910), 706 + i * 1.2};
+        const Outline lump = roughened(oval(at, c.random(20, 48), c.random(14, 28)), 7, 26);
+        rubble.mound(lump,
+                     stuff::stone(tones::greyStone * Colour{1, 0.9, 0.8} * grey(c.random(0.7, 1.1)), 1.5),
+                     i * 0.4, 16, 18);
+    }
+    drawRaised(c, rubble.lit(), 4);
     cornerWeb(c, {148, 58}, 120, 0);
     Ambience{{300, 260}, {1.5, 1.24, 0.9}, {0.45, 0.5, 0.68}}.light(c);
     out.background("images/scenes/scene_mine_1_clue.jpg", c);

@@ -47,6 +47,12 @@ Canvas carcass() {
     r.slab(box(120, 624, 904, 664), level, 46, 9);
     r.slab(box(134, 664, 890, 716), level, 36, 4);
     ropework(r, {{136, 644}, {894, 644}}, 14, level);
+    for (const double x : {316, 708}) {
+        const Stuff pewter = stuff::polished(tones::steel * grey(0.8));
+        r.slab(circle({x, 528}, 68), pewter, 4, 5);
+        r.raise(circle({x, 528}, 48), -6, 8);
+        emboss(r, Emblem::lion, {{x, 528}, 66}, pewter);
+    }
     hourStones(r, gridAbout({511, 270}, 6, 2, {90, 90}), 36);
     emboss(r, Emblem::sun, {{511, 383}, 54}, stuff::gold());
     for (const double x : {370, 652}) flourish(r, {x, 384}, 190, stuff::brass());

@@ -23,14 +23,15 @@ void carveDisc(Relief& r, const Stuff& body, const Stuff& field) {
         const double angle = (i - 2) * pi / 4;
         r.mount(leafShape(polar(angle, 20), polar(angle, i % 2 ? 48 : 58), 7), body, 4, 3);
     }
-    r.mount(symmetric({{0, -106}, {31, -52}, {11, -60}, {13, 0}}),
-            stuff::polished(tones::gold * grey(1.15), 0.1), 14, 8);
+    const Outline half{{0, -106}, {31, -52}, {11, -60}, {13, 0}, {0, 0}};
+    r.mount(symmetric(half), stuff::polished({0x6c4418, 0xe0bc68, 0xfff4d0}, 0.2), 14, 4);
+    shadow(r.pigment, half, 0, 0.4, rgb(0x804810));
     gem(r, {}, 16, rgb(0xb01828));
 }
 
 Canvas turningDisc() {
     Relief r({0, 0, 222, 222});
-    carveDisc(r, stuff::polished(tones::brass * grey(0.85), 0.7), stuff::enamel(rgb(0x1c4c60)));
+    carveDisc(r, stuff::polished(tones::brass * grey(0.8), 0.5), stuff::enamel(rgb(0x1c4c60)));
     return withShadow(r.lit(headOn), 3);
 }
 
