@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "app/launch.hpp"
 #include "app/patchfile.hpp"
 #include "lib/game.hpp"
 #include "scenes/register.hpp"
+#include "scenes/stage/screen.hpp"
 #include "ui/register.hpp"
 
 namespace dv {
@@ -63,6 +65,7 @@ void prepare(Game& game) {
 
     registerScenes(game);
     registerScreens(game);
+    addScreen(game, SceneId::app_launch, launch);
 
     game.core.loadSavedTables(patchfile::repairSettings);
     game.hud.create();

@@ -14,8 +14,10 @@
 #include "lib/localization.hpp"
 #include "lib/maze.hpp"
 #include "lib/message.hpp"
+#include "lib/new_game_notification.hpp"
 #include "lib/postcard.hpp"
 #include "lib/screen_geometry.hpp"
+#include "lib/urls.hpp"
 #include "platform/runtime.hpp"
 #include "tables/map_key.hpp"
 #include "tables/settings.hpp"
@@ -64,6 +66,8 @@ public:
     Maze maze{*this};
     Hud hud{*this};
     Localization localization{*this};
+    const Urls urls{config, runtime.system};
+    NewGameNotification newGameNotification{*this};
 };
 
 }  // namespace dv

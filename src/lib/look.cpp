@@ -4,6 +4,12 @@
 
 namespace dv::look {
 
+TextStyle letterText(const Game& game, double size, double width) {
+    TextStyle style = goldText(size, width);
+    style.align = game.settings.language == Language::arabic ? platform::Align::right : platform::Align::left;
+    return style;
+}
+
 TextStyle heading(const Game& game, double size, double width) {
     return {.font = game.fontNameGeorgiaBold, .size = size, .width = width, .fill = silverGradient};
 }
@@ -26,10 +32,8 @@ Handle backdrop(const Handle& parent, double opacity) {
 Handle translatedTextPanel(Game& game, const Handle& parent, Text key, double height) {
     const Handle panel = parent.group().hide();
     const Point center = game.center() - Point{0, 50};
-    TextStyle style = goldText(26, 700);
-    style.align = game.settings.language == Language::arabic ? platform::Align::right : platform::Align::left;
     panel.roundedRect({center, Size{800, height}}, 15, platform::black).setAlpha(0.85);
-    panel.text(game.core.getLangText(key), center, style);
+    panel.text(game.core.getLangText(key), center, letterText(game, 26, 700));
     return panel;
 }
 

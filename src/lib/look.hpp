@@ -25,6 +25,8 @@ constexpr TextStyle whiteText(double size, double width = 0) {
     return bodyText(size, width, platform::white);
 }
 
+/// Golden lines that begin on the side where the player's language does.
+TextStyle letterText(const Game& game, double size, double width);
 /// A dialog's heading.
 TextStyle heading(const Game& game, double size, double width);
 /// The embossed title of a screen.
