@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpango1.0-dev libcairo2-dev
+    libsdl2-dev libmpg123-dev libjpeg-dev libpixman-1-dev libpango1.0-dev libcairo2-dev
     nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev ca-certificates xdg-utils
     fonts-noto-core fonts-noto-cjk fonts-league-spartan
 )

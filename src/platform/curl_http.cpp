@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/owned.hpp"
+
 namespace platform {
 namespace {
 
@@ -47,8 +49,7 @@ private:
     }
 
     static CURLcode perform(CURL* easy, const std::stop_token& stop) {
-        const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(),
-                                                                          curl_multi_cleanup);
+        const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
         const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
         curl_multi_add_handle(multi.get(), easy);
         int count = 0;
@@ -62,7 +63,7 @@ private:
     }
 
     void run(const std::stop_token& stop) {
-        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+        const Owned<CURL, curl_easy_cleanup> easy(curl_easy_init());
         configure(easy.get());
         const CURLcode result = perform(easy.get(), stop);
 

@@ -76,8 +76,9 @@ std::vector<Handle> Display::receiversAt(Point at) const {
 }
 
 void Display::touch(Touch::Phase phase, Point at) {
+    if (phase == Touch::Phase::began) cancelTouch();
+    touchAt_ = at;
     if (phase == Touch::Phase::began) {
-        if (touchStart_) follow({Touch::Phase::cancelled, at, *touchStart_});
         begin({phase, at, at});
     } else if (touchStart_) {
         follow({phase, at, *touchStart_});

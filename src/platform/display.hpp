@@ -29,10 +29,12 @@ public:
     Area onScreenPart(const Node& node) const;
 
     void invalidate() { changed_ = true; }
+    bool changed() const { return changed_; }
     /// Whether anything visible changed since the last call.
     bool takeChanged();
 
     void touch(Touch::Phase phase, Point at);
+    void cancelTouch() { touch(Touch::Phase::cancelled, touchAt_); }
     void captureTouch(const Handle& object) { captor_ = object; }
     /// Offers the rest of the present touch to an object before all others, even before a captor.
     void watchTouch(const Handle& object) { watcher_ = object; }
@@ -55,6 +57,7 @@ private:
     bool changed_ = true;
 
     std::optional<Point> touchStart_;
+    Point touchAt_;
     Handle captor_;
     Handle watcher_;
     std::vector<Handle> tapCandidates_;

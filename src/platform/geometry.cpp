@@ -9,6 +9,10 @@ namespace {
 
 constexpr double radiansPerDegree = std::numbers::pi / 180;
 
+bool nearly(double value, double wanted) {
+    return std::abs(value - wanted) < 1e-7;
+}
+
 }  // namespace
 
 Transform Transform::placing(Point position, double degrees, double xScale, double yScale) {
@@ -25,6 +29,15 @@ Transform Transform::operator*(const Transform& inner) const {
             b * inner.c + d * inner.d,
             origin.x,
             origin.y};
+}
+
+bool Transform::isUpright() const {
+    return a > 0 && d > 0 && nearly(b, 0) && nearly(c, 0);
+}
+
+bool Transform::isWholeShift() const {
+    return isUpright() && nearly(a, 1) && nearly(d, 1) && nearly(tx, std::round(tx)) &&
+           nearly(ty, std::round(ty));
 }
 
 Transform Transform::inverse() const {

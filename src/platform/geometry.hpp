@@ -51,6 +51,9 @@ struct Area {
     constexpr double right() const { return center.x + size.width / 2; }
     constexpr double top() const { return center.y - size.height / 2; }
     constexpr double bottom() const { return center.y + size.height / 2; }
+    constexpr Area grown(double margin) const {
+        return {center, Size{size.width + 2 * margin, size.height + 2 * margin}};
+    }
     constexpr bool contains(Point p) const {
         return p.x >= left() && p.x <= right() && p.y >= top() && p.y <= bottom();
     }
@@ -63,14 +66,20 @@ struct Transform {
 
     /// Scales, then turns clockwise by `degrees`, then moves to `position`.
     static Transform placing(Point position, double degrees, double xScale, double yScale);
+    static constexpr Transform shift(Point by) { return {1, 0, 0, 1, by.x, by.y}; }
 
     constexpr Point operator()(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The map that applies `inner` first and this one second.
     Transform operator*(const Transform& inner) const;
     bool invertible() const { return a * d != b * c; }
+    /// It neither turns nor mirrors.
+    bool isUpright() const;
+    /// It only moves, and by whole numbers.
+    bool isWholeShift() const;
     Transform inverse() const;
     /// The upright rectangle around the image of `area`.
     Area around(const Area& area) const;
+    constexpr bool operator==(const Transform&) const = default;
 };
 
 /// The direction from `from` to `to` in degrees, -180 to 180, growing clockwise from the right.

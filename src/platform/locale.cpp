@@ -3,14 +3,10 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <memory>
+
+#include "platform/owned.hpp"
 
 namespace platform {
-namespace {
-
-using OwnedText = std::unique_ptr<char, decltype(&g_free)>;
-
-}  // namespace
 
 std::string languageOfLocale(std::string_view locale) {
     std::string name(locale.substr(0, locale.find_first_of(".@")));
@@ -36,8 +32,8 @@ std::string toUpperCase(std::string_view utf8, std::string_view language) {
         else
             text += byte;
     }
-    const OwnedText valid(g_utf8_make_valid(text.c_str(), -1), g_free);
-    return OwnedText(g_utf8_strup(valid.get(), -1), g_free).get();
+    const Owned<char, g_free> valid(g_utf8_make_valid(text.c_str(), -1));
+    return Owned<char, g_free>(g_utf8_strup(valid.get(), -1)).get();
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/task.hpp"
 
-#include <exception>
 #include <utility>
 
 namespace platform {
@@ -50,7 +49,15 @@ class Script::Frame : public Job {
 public:
     void park(std::coroutine_handle<> script) { suspended_ = script; }
     void resume() {
-        if (const auto script = std::exchange(suspended_, {})) script.resume();
+        const auto script = std::exchange(suspended_, {});
+        try {
+            if (script) script.resume();
+        } catch (...) {
+            // A script that threw stands at its end, and is not freed by itself.
+            park(script);
+            cancel();
+            throw;
+        }
     }
 
 private:
@@ -90,8 +97,7 @@ void Script::promise_type::return_void() {
 }
 
 void Script::promise_type::unhandled_exception() const {
-    // A sequence broken off halfway leaves nothing sound to go on with.
-    std::terminate();
+    throw;
 }
 
 }  // namespace platform

@@ -1,11 +1,20 @@
 #include "platform/headless/headless.hpp"
 
+#include <cmath>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/node.hpp"
+#include "platform/render/codecs.hpp"
+#include "platform/render/renderer.hpp"
 
 namespace platform {
 namespace {
+
+render::Viewport viewportShowing(Size visible, Size canvas, double density) {
+    const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * density)); };
+    return {canvas, pixels(visible.width), pixels(visible.height), visible.width};
+}
 
 void collectShown(Node& node, const Transform& outer, Area window, std::vector<Handle>& shown) {
     if (node.alpha <= 0) return;
@@ -47,18 +56,47 @@ Handle lastNamed(const std::vector<Handle>& objects, std::string Content::*name,
 Headless::Headless(const Options& options)
     : pictures_(options.pictures ? options.pictures : std::make_shared<PictureIndex>(options.assets)),
       graphics_(pictures_),
+      density_(options.density),
+      renderer_(makeRenderer(options.canvas)),
       mixer_(runtime_.clock),
       system_(runtime_.clock),
-      runtime_(
-          {graphics_, mixer_, system_, options.realNetwork ? static_cast<Http&>(realHttp_) : scriptedHttp_},
-          options.canvas, options.seed) {
+      runtime_({renderer_ ? static_cast<Graphics&>(*renderer_) : graphics_, mixer_, system_,
+                options.realNetwork ? static_cast<Http&>(realHttp_) : scriptedHttp_},
+               options.canvas, options.seed) {
     system_.documents = options.documents;
     system_.assets = options.assets;
     system_.locale = options.locale;
     system_.launchTime = options.wallClock;
-    runtime_.display.setVisibleSize(options.visible.value_or(options.canvas));
+    resize(options.visible.value_or(options.canvas));
 }
 #pragma GCC diagnostic pop
+
+Headless::~Headless() = default;
+
+std::unique_ptr<render::Renderer> Headless::makeRenderer(Size canvas) {
+    if (density_ <= 0) return nullptr;
+    return std::make_unique<render::Renderer>(
+        pictures_, viewportShowing(canvas, canvas, density_),
+        [this](const std::string& path) { missingPictures().insert(path); });
+}
+
+void Headless::resize(Size visible) {
+    if (renderer_) renderer_->setViewport(viewportShowing(visible, runtime_.display.canvas().size, density_));
+    runtime_.sendResize(visible);
+}
+
+const render::Pixels& Headless::drawFrame() {
+    if (!renderer_) throw std::logic_error("Nothing is drawn without a density");
+    do {
+        runtime_.display.takeChanged();
+        renderer_->render(runtime_.display);
+    } while (runtime_.display.changed());
+    return renderer_->frame();
+}
+
+void Headless::screenshot(const std::string& path) {
+    if (!render::writePng(drawFrame(), path)) throw std::runtime_error("Could not write " + path);
+}
 
 void Headless::awaitNetwork() {
     constexpr Millis step{2};

@@ -9,6 +9,11 @@
 
 namespace platform {
 
+namespace render {
+class Pixels;
+class Renderer;
+}  // namespace render
+
 struct HeadlessOptions {
     Size canvas{1024, 768};
     std::optional<Size> visible = std::nullopt;  ///< the whole canvas, unless given
@@ -20,6 +25,8 @@ struct HeadlessOptions {
     std::string locale = "en";
     std::int64_t wallClock = 1'700'000'000;  ///< at launch; it goes on with the game's clock
     bool realNetwork = false;
+    /// Pixels to the unit. Above 0, pictures and fonts are the real ones, and `screenshot` works.
+    double density = 0;
 };
 
 /// The platform without a window. Time stands still until it is advanced; input takes no time.
@@ -28,6 +35,7 @@ public:
     using Options = HeadlessOptions;
 
     explicit Headless(const Options& options = {});
+    ~Headless();
 
     Runtime& runtime() { return runtime_; }
     void advance(Millis time) { runtime_.clock.advance(time); }
@@ -47,7 +55,7 @@ public:
     bool key(Key key);
     void type(const std::string& text) { runtime_.textInput.emit(text); }
     void wheel(Point at, double notches) { runtime_.sendWheel({at, notches}); }
-    void resize(Size visible) { runtime_.sendResize(visible); }
+    void resize(Size visible);
     void suspend() { runtime_.lifecycle.emit(Lifecycle::suspend); }
     void resume() { runtime_.lifecycle.emit(Lifecycle::resume); }
     void exit() { runtime_.lifecycle.emit(Lifecycle::exit); }
@@ -78,6 +86,12 @@ public:
     Handle findText(std::string_view text) const;
     Handle findImage(std::string_view path) const;
 
+    // With a density: the window's content, drawn by the window's own renderer.
+
+    const render::Pixels& drawFrame();
+    /// Writes a PNG file. Throws if it cannot.
+    void screenshot(const std::string& path);
+
     RecordingMixer& mixer() { return mixer_; }
     RecordingSystem& system() { return system_; }
     ScriptedHttp& http() { return scriptedHttp_; }
@@ -85,8 +99,12 @@ public:
     std::shared_ptr<const PictureIndex> pictures() const { return pictures_; }
 
 private:
+    std::unique_ptr<render::Renderer> makeRenderer(Size canvas);
+
     std::shared_ptr<const PictureIndex> pictures_;
     SketchGraphics graphics_;
+    double density_;
+    std::unique_ptr<render::Renderer> renderer_;
     RecordingMixer mixer_;
     RecordingSystem system_;
     ScriptedHttp scriptedHttp_;

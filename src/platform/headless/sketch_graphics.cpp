@@ -1,7 +1,5 @@
 #include "platform/headless/sketch_graphics.hpp"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <ranges>
@@ -9,6 +7,7 @@
 #include "platform/display.hpp"
 #include "platform/locale.hpp"
 #include "platform/node.hpp"
+#include "platform/render/codecs.hpp"
 
 namespace platform {
 
@@ -40,13 +39,8 @@ std::shared_ptr<Bitmap> SketchGraphics::capture(const Node& node) {
 }
 
 bool SketchGraphics::savePng(const Node& node, const std::string& path) {
-    const auto [width, height] = node.display->onScreenPart(node).size;
-    cairo_surface_t* blank = cairo_image_surface_create(CAIRO_FORMAT_A1, static_cast<int>(std::lround(width)),
-                                                        static_cast<int>(std::lround(height)));
-    const bool saved = cairo_surface_write_to_png(blank, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(blank);
-    if (!saved) std::remove(path.c_str());
-    return saved;
+    const auto rect = render::Rect::nearest(node.display->onScreenPart(node));
+    return render::writePng({rect.width(), rect.height()}, path);
 }
 
 }  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/pixels.hpp"
+
+namespace platform::render {
+
+/// One step in making a frame: pixels, or a plain colour, laid over a rectangle.
+struct Draw {
+    Rect rect;
+    SharedPixels pixels;
+    /// From the frame's pixels to those above.
+    Transform toPixels;
+    /// Without pixels, the colour; with them, only its alpha counts.
+    std::uint32_t color = 0;
+
+    bool operator==(const Draw&) const = default;
+};
+
+/// Bottom to top.
+using DrawList = std::vector<Draw>;
+
+/// Where a frame made by one list differs from a frame made by the other.
+std::vector<Rect> differences(const DrawList& before, const DrawList& after);
+
+/// Makes `rect` of the frame anew, on the `ground` colour.
+void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const Rect& rect);
+
+}  // namespace platform::render

@@ -1,0 +1,113 @@
+#include "platform/render/flattener.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform::render {
+namespace {
+
+/// A raster that will be turned is made this much finer, or turning would blur it.
+constexpr double turningDetail = 1.4;
+/// Up to this many pixels, a raster is cheap enough to make anew while its object grows.
+constexpr std::int64_t smallRaster = 400 * 400;
+constexpr double leastRasterLimit = 4e6;
+
+struct Cache {
+    Raster raster;
+    Transform madeFor;
+    std::optional<Area> frame;
+    Transform lastSeen;
+};
+
+/// The grid that a raster should be made on, for an object that is placed so.
+Transform gridFor(const Transform& toFrame) {
+    if (toFrame.isUpright()) return toFrame;
+    return Transform::placing({}, 0, turningDetail * std::hypot(toFrame.a, toFrame.b),
+                              turningDetail * std::hypot(toFrame.c, toFrame.d));
+}
+
+bool servesInPassing(const Cache& cache, const Transform& grid) {
+    const double growth = std::max(grid.a / cache.madeFor.a, grid.d / cache.madeFor.d);
+    return growth > 0.5 && (growth < 1.45 || cache.raster.pixels->rect().pixelCount() > smallRaster);
+}
+
+bool isPlainRect(const Node& node) {
+    const auto* shape = std::get_if<ShapeContent>(&node.content);
+    return shape && shape->cornerRadius == 0 && shape->vertices.empty() && node.stroke.width == 0 &&
+           node.fill.top == node.fill.bottom;
+}
+
+/// The game's own pictures are readied before they slide or are dragged into view.
+bool wantsHeadStart(const Node& node) {
+    const auto* image = std::get_if<ImageContent>(&node.content);
+    return image && !node.renderCache && !image->path.starts_with('/');
+}
+
+/// Generous, since glyphs and borders reach beyond an object's box.
+Area reachOf(const Node& node) {
+    const auto* text = std::get_if<TextContent>(&node.content);
+    return node.box().grown(text ? text->style.size : node.stroke.width);
+}
+
+}  // namespace
+
+Flattener::Flattener(const Typesetter& typesetter, const Rect& screen, bool exact)
+    : typesetter_(typesetter), screen_(screen), exact_(exact) {}
+
+void Flattener::add(const Node& node, const Transform& outer, const Rect& clip, double outerAlpha) {
+    const double alpha = outerAlpha * node.alpha;
+    Transform toFrame = outer * node.toParent();
+    if (alpha <= 0 || !toFrame.invertible()) return;
+
+    const auto* group = std::get_if<GroupContent>(&node.content);
+    if (!group) return addLeaf(node, toFrame, clip, alpha);
+
+    toFrame.tx = std::floor(toFrame.tx + 0.5);
+    toFrame.ty = std::floor(toFrame.ty + 0.5);
+    const Rect inner = group->clip ? clip & Rect::nearest(toFrame.around(*group->clip)) : clip;
+    for (const auto& child : node.children) add(*child, toFrame, inner, alpha);
+}
+
+void Flattener::addLeaf(const Node& node, const Transform& toFrame, const Rect& clip, double alpha) {
+    if (node.size.width <= 0 || node.size.height <= 0) return;
+    if ((Rect::around(toFrame.around(reachOf(node))) & clip).empty() && !wantsHeadStart(node)) return;
+
+    Draw draw;
+    if (isPlainRect(node) && toFrame.isUpright()) {
+        draw.rect = Rect::nearest(toFrame.around(node.box()));
+        draw.color = pixelOf(node.fill.top.withAlpha(node.fill.top.alpha * alpha));
+    } else {
+        const Raster& raster = rasterOf(node, toFrame);
+        const Transform placement = toFrame * raster.toPixels.inverse();
+        const Area covered = placement.around(raster.pixels->rect().area());
+        draw = {toFrame.isUpright() ? Rect::nearest(covered) : Rect::around(covered), raster.pixels,
+                placement.inverse(), pixelOf(black.withAlpha(alpha))};
+    }
+    draw.rect = draw.rect & clip;
+    if (!draw.rect.empty() && draw.color != 0) draws.push_back(std::move(draw));
+}
+
+const Raster& Flattener::rasterOf(const Node& node, const Transform& toFrame) {
+    if (!node.renderCache) node.renderCache = std::make_shared<Cache>();
+    Cache& cache = *static_cast<Cache*>(node.renderCache.get());
+    const auto* image = std::get_if<ImageContent>(&node.content);
+    const auto frame = image ? image->frame : std::nullopt;
+    const Transform grid = gridFor(toFrame);
+    const bool moving = std::exchange(cache.lastSeen, toFrame) != toFrame && !exact_;
+
+    if (cache.raster.pixels && cache.frame == frame) {
+        if ((grid * cache.madeFor.inverse()).isWholeShift()) return cache.raster;
+        if (moving && servesInPassing(cache, grid)) {
+            unsettled = true;
+            return cache.raster;
+        }
+    }
+    const bool first = !cache.raster.pixels;
+    const double mostPixels = std::max(leastRasterLimit, 2 * static_cast<double>(screen_.pixelCount()));
+    cache = {rasterize(node, grid, mostPixels, typesetter_), grid, frame, toFrame};
+    if (first && image && cache.raster.pixels->rect().pixelCount() > smallRaster) loaded = true;
+    return cache.raster;
+}
+
+}  // namespace platform::render

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/render/compositor.hpp"
+#include "platform/render/raster.hpp"
+
+namespace platform::render {
+
+/// Turns a tree of display objects into a draw list.
+///
+/// Each object keeps a raster made for the very pixels that it lies on, so drawing it is a plain copy.
+/// Groups stand on whole pixels, so moving one keeps all its rasters good. An object that is scaled or
+/// moved by itself is warped from the raster that it has, and gets a new one when it comes to rest.
+class Flattener {
+public:
+    /// With `exact`, everything is taken to be at rest.
+    Flattener(const Typesetter& typesetter, const Rect& screen, bool exact);
+
+    /// `outer` leads from the parent's space to the frame's pixels.
+    void add(const Node& node, const Transform& outer) { add(node, outer, screen_, 1); }
+
+    DrawList draws;
+    /// Something was drawn in passing, and wants another frame once it rests.
+    bool unsettled = false;
+    /// A picture was drawn for the first time, which takes long.
+    bool loaded = false;
+
+private:
+    void add(const Node& node, const Transform& outer, const Rect& clip, double outerAlpha);
+    void addLeaf(const Node& node, const Transform& toFrame, const Rect& clip, double alpha);
+    const Raster& rasterOf(const Node& node, const Transform& toFrame);
+
+    const Typesetter& typesetter_;
+    Rect screen_;
+    bool exact_;
+};
+
+}  // namespace platform::render

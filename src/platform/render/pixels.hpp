@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/geometry.hpp"
+#include "platform/style.hpp"
+
+namespace platform::render {
+
+/// Whole pixels, without the right and bottom edges.
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    /// Each edge goes to the nearest pixel boundary, so areas that meet still meet. Never empty.
+    static Rect nearest(const Area& area);
+    /// Every pixel that the area touches.
+    static Rect around(const Area& area);
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool empty() const { return right <= left || bottom <= top; }
+    std::int64_t pixelCount() const { return empty() ? 0 : std::int64_t{width()} * height(); }
+    Area area() const { return Area::between({left, top}, {right, bottom}); }
+    Rect moved(int across, int down) const {
+        return {left + across, top + down, right + across, bottom + down};
+    }
+
+    /// What both cover.
+    Rect operator&(const Rect& other) const;
+    /// The smallest that covers both.
+    Rect operator|(const Rect& other) const;
+    bool operator==(const Rect&) const = default;
+};
+
+/// Premultiplied 0xAARRGGBB, row after row. Transparent at first.
+class Pixels {
+public:
+    Pixels(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int stride() const { return width_ * 4; }
+    Rect rect() const { return {0, 0, width_, height_}; }
+    std::uint32_t* row(int y) { return data_.get() + std::ptrdiff_t{y} * width_; }
+    const std::uint32_t* row(int y) const { return data_.get() + std::ptrdiff_t{y} * width_; }
+
+    /// Known to hide all that lies beneath.
+    bool opaque = false;
+
+private:
+    int width_;
+    int height_;
+    std::unique_ptr<std::uint32_t[], void (*)(void*)> data_;
+};
+
+std::uint32_t pixelOf(const Color& color);
+
+using SharedPixels = std::shared_ptr<const Pixels>;
+
+/// Does the work on all of `rect`; a large one is cut into bands that several cores work on at once.
+void inBands(const Rect& rect, const std::function<void(const Rect&)>& work);
+
+}  // namespace platform::render

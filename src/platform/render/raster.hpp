@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/node.hpp"
+#include "platform/render/pixels.hpp"
+#include "platform/render/typesetter.hpp"
+
+namespace platform::render {
+
+/// An object turned into pixels.
+struct Raster {
+    SharedPixels pixels;
+    /// From the object's own space to those pixels.
+    Transform toPixels;
+};
+
+/// Draws a node other than a group, upright, on the pixel grid that `toGrid` (a scale and a shift) leads
+/// to. What would take more than `mostPixels` comes out coarser.
+Raster rasterize(const Node& node, const Transform& toGrid, double mostPixels, const Typesetter& typesetter);
+
+}  // namespace platform::render

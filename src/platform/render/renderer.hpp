@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "platform/display.hpp"
+#include "platform/picture_index.hpp"
+#include "platform/render/compositor.hpp"
+#include "platform/render/picture.hpp"
+#include "platform/render/typesetter.hpp"
+#include "platform/render/viewport.hpp"
+
+namespace platform::render {
+
+/// Draws the display list into memory, without a GPU, and only where a frame differs from the last.
+class Renderer : public Graphics {
+public:
+    struct Update {
+        std::vector<Rect> changed;
+        /// Large pictures were decoded for it, which is no time that animations should skip.
+        bool loaded = false;
+    };
+
+    /// `onMissing` hears once of each picture that is missing or broken.
+    Renderer(std::shared_ptr<const PictureIndex> pictures, const Viewport& viewport,
+             std::function<void(const std::string&)> onMissing);
+
+    std::shared_ptr<Bitmap> load(std::string_view path) override;
+    bool canLoad(std::string_view path) override;
+    Size measure(std::string_view text, const TextStyle& style) override;
+    void setLanguage(std::string_view tag) override { typesetter_.setLanguage(tag); }
+    std::string upperCase(std::string_view text) override;
+    std::shared_ptr<Bitmap> capture(const Node& node) override;
+    bool savePng(const Node& node, const std::string& path) override;
+
+    const Viewport& viewport() const { return viewport_; }
+    void setViewport(const Viewport& viewport);
+
+    /// Brings `frame` up to date. Invalidates the display if something in it wants a finer frame at rest.
+    Update render(Display& display);
+    const Pixels& frame() const { return frame_; }
+
+private:
+    Pixels snapshot(const Node& node) const;
+
+    std::shared_ptr<const PictureIndex> pictures_;
+    std::function<void(const std::string&)> onMissing_;
+    std::map<std::string, std::weak_ptr<Picture>, std::less<>> loaded_;
+    std::set<std::string> missing_;
+    Typesetter typesetter_;
+
+    Viewport viewport_;
+    Pixels frame_;
+    /// What made the frame; nothing while it is blank.
+    std::optional<DrawList> drawn_;
+};
+
+}  // namespace platform::render

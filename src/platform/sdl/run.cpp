@@ -1,0 +1,46 @@
+#include "platform/sdl/run.hpp"
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "platform/sdl/desktop.hpp"
+
+namespace platform::sdl {
+namespace {
+
+/// Blocks of this size go back to the system when freed, so pictures that come and go leave no holes.
+constexpr int largeBlock = 512 * 1024;
+
+void play(Desktop& desktop, const Start& start) {
+    Runtime& runtime = desktop.runtime();
+    std::shared_ptr<void> game;
+    try {
+        game = start(runtime);
+        while (!desktop.exitRequested()) desktop.step();
+    } catch (const std::exception& error) {
+        // No exit event follows: what the game would save now may be half changed.
+        runtime.unhandledError.emit({error.what(), ""});
+        throw;
+    }
+    runtime.lifecycle.emit(Lifecycle::exit);
+}
+
+}  // namespace
+
+int run(const Options& options, const Start& start) {
+    ::mallopt(M_MMAP_THRESHOLD, largeBlock);
+    std::signal(SIGPIPE, [](int) {});  // a closed console or connection must not end the game
+    try {
+        Desktop desktop(options);
+        play(desktop, start);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{} cannot run: {}\n", options.title, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,28 @@
+#include "platform/sdl/speaker.hpp"
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+Speaker::Speaker(SoundMixer& mixer) {
+    SDL_AudioSpec format{.freq = sampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = 1024};
+    format.userdata = &mixer;
+    format.callback = [](void* source, Uint8* bytes, int length) {
+        static_cast<SoundMixer*>(source)->mix(
+            {reinterpret_cast<StereoFrame*>(bytes), length / sizeof(StereoFrame)});
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device_ == 0) mixer.silence();
+    setPaused(false);
+}
+
+Speaker::~Speaker() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
+
+void Speaker::setPaused(bool paused) const {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <vector>
+
+#include "platform/owned.hpp"
+#include "platform/render/viewport.hpp"
+#include "platform/sdl/run.hpp"
+
+namespace platform::sdl {
+
+/// SDL itself, and the game's one window.
+class Window {
+public:
+    /// Throws `std::runtime_error` when there is no display.
+    explicit Window(const Options& options);
+
+    render::Viewport viewport() const;
+    /// A pointer position in the window's pixels, which a dense display has more of than it has positions.
+    Point toPixels(int x, int y) const;
+    std::chrono::microseconds framePeriod() const;
+
+    void setIcon(const render::Pixels& icon) const;
+    void present(const render::Pixels& frame, const std::vector<render::Rect>& changed) const;
+
+private:
+    struct Library {
+        explicit Library(const Options& options);
+        Library(const Library&) = delete;
+        Library& operator=(const Library&) = delete;
+        ~Library() { SDL_Quit(); }
+    };
+
+    Options options_;
+    Library library_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+};
+
+}  // namespace platform::sdl
