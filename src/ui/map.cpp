@@ -16,6 +16,7 @@ constexpr double zoomStep = 0.1;
 constexpr double shrunkButton = 0.4;
 
 void addQuarters(const Handle& sheet) {
+    sheet.touchArea(Area::between({}, {mapColumns * mapCellWidth, mapRows * mapCellHeight}));
     sheet.image("images/map/map_1.jpg", {864, 952});
     sheet.image("images/map/map_2.jpg", {2448, 952});
     sheet.image("images/map/map_3.jpg", {864, 2856});
