@@ -6,5 +6,6 @@
 #include "kit/lights.hpp"
 #include "kit/props.hpp"
 #include "kit/room.hpp"
+#include "kit/staging.hpp"
 #include "paint/paint.hpp"
 #include "solid/render.hpp"

@@ -44,11 +44,11 @@ Solid guardRoom(const View& view) {
     s.lamp({-1, 3.2, 6.6}, {0.3, 0.55, 1}, 1.3);
     ladder(s, view.onGround({391, 458}), {-1, 3.9, 7.4}, 0.72, tones::oak * grey(1.3));
     {
-        const Scope back = s.on(room.wall(1), room.wall(1).local({522, 178}));
+        const Scope back = onWall(s, room.wall(1), {522, 178});
         wallTorch(s, 1.2);
     }
     for (const Point bolt : {Point{945, 150}, {1000, 135}}) {
-        const Scope side = s.on(room.wall(2), room.wall(2).local(bolt));
+        const Scope side = onWall(s, room.wall(2), bolt);
         shackle(s, {}, 0.7);
     }
 
