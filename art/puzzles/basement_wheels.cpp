@@ -77,7 +77,7 @@ void paintLock(Output& out) {
     drawRaised(c, lockCase(), 14);
     cornerWeb(c, {66, 108}, 100, 0);
     Ambience{{330, 220}, {1.6, 1.4, 1.1}}.light(c);
-    Canvas pierced = resized(finished(c), 1024, 768, 1.5);
+    Canvas pierced = finished(c);
     for (int wheel = 0; wheel < 4; ++wheel) erase(pierced, box(window(wheel)));
     out.picture(scene, pierced);
 
@@ -112,7 +112,7 @@ void paintHymnBoard(Output& out) {
                                Colour{1, 1.35, 0.95}};
     for (const Point pane : gridAbout({}, 3, 6, {74, 92})) {
         const Outline patch = turned(box({pane + Point{250, 300}, 64, 82}), -0.4, {250, 300});
-        illuminate(c, patch, 14, panes.at(c.random.below(4)));
+        illuminate(c, patch, 18, mix(grey(1.2), panes.at(c.random.below(4)), 0.6));
     }
     writeClue(out, "church_inside_clue", "church_inside", Ambience{.near = {1.1, 1.05, 0.95}}(c),
               {512, 372, 800, 600});

@@ -14,6 +14,10 @@ namespace art {
 
 namespace solutions = dv::solutions;
 
+namespace tones {
+inline constexpr Ramp templeStone{0x585848, 0x909078, 0xbcb89c, 0xdcd8bc};
+}
+
 /// A whole scene of one substance, at level 0.
 Relief backdrop(const Stuff& stuff);
 Relief masonryBackdrop(const Ramp& stone, double moss = -1);

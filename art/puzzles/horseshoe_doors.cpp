@@ -70,7 +70,7 @@ void paintPanel(Output& out) {
     rivet(wall, {146, 226}, 10, stuff::iron());
     Canvas c = wall.lit();
     drawRaised(c, niche(), 12);
-    strewStraw(c, {512, 760, 1100, 90}, 1100);
+    strewStraw(c, {512, 760, 1100, 100}, 3200);
     cornerWeb(c, {938, 0}, 130, pi / 2);
     stableLight.light(c);
     out.background(scene, c);
@@ -135,7 +135,10 @@ Canvas horseshoePanelFace(bool open) {
 
 Canvas horseshoeTileFace() {
     Relief r = roundel();
-    emboss(r, Emblem::horseshoe, {{}, 134}, stuff::steel());
+    emboss(r, Emblem::horseshoe, {{}, 134}, stuff::polished(tones::steel * Colour{1.1, 1.02, 0.92}, 0.8));
+    const Scope placed = r.pigment.at({}, 1.34);
+    r.raise(figureOf(Emblem::horseshoe).masses.front(), 7, 9);
+    r.groove(path("M-28 -28 C-44 20 -18 37 0 37 C18 37 44 20 28 -28"), 3.2, 3);
     return withShadow(r.lit(headOn), 3);
 }
 

@@ -51,6 +51,7 @@ Canvas armour() {
     }
     flourish(r, {0, 660}, 420, stuff::gold());
     r.slab(roundedBox({0, 403, 788, 380}, 14), stuff::velvet(tones::crimson), 30);
+    r.slab(roundedBox({0, 200, 820, 14}, 6), stuff::brass(), 84, 6);
     r.raise(circle({-4, 419}, 84), -10, 14);
     wreath(r, {-4, 419}, 122, 24, stuff::gold());
     return r.lit();

@@ -172,7 +172,8 @@ void paintSign(Output& out) {
     ivySpray(c, {{540, 790}, {470, 700}, {530, 640}, {380, 618}}, 40);
     ivySpray(c, {{960, 790}, {900, 640}, {905, 480}, {895, 330}}, 42);
     dapple(c, box(wholeScene), 0, {120, 70}, 0.16);
-    writeClue(out, "trail_1_sign", "trail_1_sign", Ambience{}(c));
+    writeClue(out, "trail_1_sign", "trail_1_sign",
+              Ambience{{380, 260}, {1.45, 1.36, 1.14}, {0.8, 0.84, 0.9}}(c));
 }
 
 const Place shelf{"vavide_tower_shelf", paintShelf}, sign{"trail_1_sign", paintSign};

@@ -124,8 +124,7 @@ Canvas passageDiscsFace(bool solved) {
 
 Canvas templeDiscsFace() {
     const Area slab{512, 388, 752, 572};
-    const Ramp limestone{0x585848, 0x909078, 0xbcb89c, 0xdcd8bc};
-    const Stuff stone = stuff::stone(limestone);
+    const Stuff stone = stuff::stone(tones::templeStone);
     Relief r(slab.grown(4));
     r.slab(roughened(box(slab), 3, 34), stone, 20, 7);
     ropework(r, closed(box(slab.grown(-17))), 14, stone);
@@ -135,7 +134,7 @@ Canvas templeDiscsFace() {
     const std::vector<Point> centres = gridAbout({512, 385}, 3, 2, {220, 216});
     for (size_t i = 0; i < centres.size(); ++i) {
         const Scope placed = r.pigment.at(centres[i], 0.95, degrees(solutions::vavideThronePassage2[i]));
-        carveDisc(r, stuff::stone(limestone * grey(0.85), 0.5),
+        carveDisc(r, stuff::stone(tones::templeStone * grey(0.85), 0.5),
                   stuff::stone({0x102830, 0x204450, 0x386470, 0x608888}, 0.5));
     }
     crack(r, {850, 104}, 1.9, 70);

@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::array signs{Emblem::sun,   Emblem::leaf, Emblem::wave,
                            Emblem::flame, Emblem::star, Emblem::moon};
-constexpr Ramp limestone{0x585848, 0x909078, 0xbcb89c, 0xdcd8bc};
 constexpr double doorX = 514.5;
 
 Point barCentre(int index, dv::BarSide side) {
@@ -36,15 +35,20 @@ void carveBar(Relief& r, int index, Point centre, const Stuff& wood) {
 
 void paintDoor(Output& out) {
     const std::string scene = "images/scenes/scene_maze_temple_door.jpg";
-    Relief r = backdrop(stuff::enlarged(ashlar(0.7, 0.4, limestone), 340));
+    Relief r = backdrop(stuff::enlarged(ashlar(0.7, 0.4, tones::templeStone), 340));
     for (const double x : {124, 904}) {
-        r.mound(box({x, 384, 150, 820}), stuff::stone(limestone), 8, 34, 60);
+        r.mound(box({x, 384, 150, 820}), stuff::stone(tones::templeStone), 8, 34, 60);
         for (const double flute : {-52, -28, 0, 28, 52})
             r.groove({{x + flute, -10}, {x + flute, 780}}, 20 - std::abs(flute) / 8, 7);
     }
     Canvas c = r.lit();
     draw(c, templeDoorFace());
     shadow(c, box(200, -20, 244, 790), 18, 0.55);
+    Relief frame;
+    for (const double y : {14, 774})
+        frame.slab(roughened(box({512, y, 1100, 64}), 3, 40), stuff::stone(tones::templeStone), 20, 8);
+    runes(frame, {240, 12}, 550, 20);
+    drawRaised(c, frame.lit(), 10);
     creepingMoss(c, 1.2);
     ivySpray(c, {{30, 790}, {150, 600}, {80, 380}, {160, 170}, {110, -10}}, 110);
     ivySpray(c, {{1030, 60}, {900, 120}, {940, 330}}, 46);

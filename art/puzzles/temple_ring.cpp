@@ -2,6 +2,7 @@
 
 #include "items/items.hpp"
 #include "puzzles/close_up.hpp"
+#include "tables/settings.hpp"
 
 namespace art {
 namespace {
@@ -24,8 +25,7 @@ constexpr std::array<RingStone, 8> stones{{
 constexpr Point ringCentre{512, 385};
 // Any wider, and a stone that has slid away would still show.
 constexpr double hubRadius = 92, ringRadius = 224;
-constexpr Ramp limestone{0x585848, 0x909078, 0xbcb89c, 0xdcd8bc},
-    amethyst{0x1c1030, 0x382858, 0x604888, 0x9880b8};
+constexpr Ramp amethyst{0x1c1030, 0x382858, 0x604888, 0x9880b8};
 constexpr Colour turquoise = rgb(0x50f0e0);
 constexpr Area boardArea{512, 377, 402, 402};
 
@@ -61,26 +61,26 @@ void carveStone(Relief& r, int index, const Ramp& ramp) {
 Canvas stonePicture(int index) {
     const double side = index == 7 ? 336 : 200;
     Relief r({stones[index].pictureCentre, side, side});
-    carveStone(r, index, limestone);
+    carveStone(r, index, tones::templeStone);
     return r.lit();
 }
 
 void lightStone(Canvas& c, int index) {
     wash(c, sector(index, 108, 210, 12), 7, turquoise * 0.8, 0.75);
-    glow(c, signCentre(index), 64, turquoise, 0.7);
+    glow(c, signCentre(index), 70, rgb(0xa0fff0), 1);
     stamp(c, stones[index].sign, {signCentre(index), 68}, white, rgb(0x108890));
 }
 
 Canvas hollow() {
     Relief r({ringCentre, 580, 580});
-    const Stuff stone = stuff::stone(limestone);
+    const Stuff stone = stuff::stone(tones::templeStone);
     r.slab(roughened(circle(ringCentre, 286), 2, 30), stone, 34, 7);
     r.raise(ring(ringCentre, 236, 274), -4, 2);
     const Outline keys = resampled(circle(ringCentre, 255), 2 * pi * 255 / 44);
     for (size_t i = 0; i < 44; ++i) meander(r, keys.at(i), keys.at((i + 1) % 44), 32, stone);
-    r.slab(circle(ringCentre, ringRadius), stuff::stone(limestone * grey(0.42)), -4, 1);
-    r.slab(roundedBox({ringCentre.x, 506, 350, 26}, 5), stuff::stone(limestone * grey(0.7)), 14, 5);
-    rosette(r, {ringCentre.x, 310}, 70, stuff::stone(limestone * grey(0.5)));
+    r.slab(circle(ringCentre, ringRadius), stuff::stone(tones::templeStone * grey(0.42)), -4, 1);
+    r.slab(roundedBox({ringCentre.x, 506, 350, 26}, 5), stuff::stone(tones::templeStone * grey(0.7)), 14, 5);
+    rosette(r, {ringCentre.x, 310}, 70, stuff::stone(tones::templeStone * grey(0.5)));
     return r.lit();
 }
 
@@ -88,7 +88,7 @@ void paintRing(Output& out) {
     const std::string scene = "images/scenes/scene_maze_temple_inside_puzzle.jpg",
                       folder = "images/puzzles/maze_temple_inside/";
     const std::string mask = "images/objects/obj_maze_temple_inside_puzzle_mask.png";
-    Canvas c = backdrop(stuff::enlarged(ashlar(0.7, 0.4, limestone * grey(0.8)), 340)).lit();
+    Canvas c = backdrop(stuff::enlarged(ashlar(0.7, 0.4, tones::templeStone * grey(0.8)), 340)).lit();
     drawRaised(c, hollow(), 12);
     creepingMoss(c, 1.1);
     ivySpray(c, {{-10, 20}, {90, 120}, {110, 330}, {60, 520}}, 76);
@@ -96,7 +96,7 @@ void paintRing(Output& out) {
     Ambience{.source = {420, 200}, .near = {1.2, 1.2, 1.05}}.light(c);
     out.background(scene, c);
     out.patch("images/items/item_lever.jpg", c, {537, 445, 270, 140}, [](Canvas& state) {
-        paintItem(state, Item::lever, {.centre = {534, 460}, .size = 230, .turn = degrees(84)});
+        paintItem(state, Item::lever, {.centre = {534, 474}, .size = 230, .turn = degrees(88)});
     });
     out.review("maze_temple_inside_puzzle_open");
 
@@ -170,7 +170,7 @@ Canvas patternNiche() {
     const Transform smaller{boardArea.centre() - ringCentre * 0.82, {0.82, 0}, {0, 0.82}};
     {
         const Scope placed = r.pigment.transformed(smaller);
-        for (int i = 0; i < 8; ++i) carveStone(r, i, limestone * Colour{0.85, 0.82, 1});
+        for (int i = 0; i < 8; ++i) carveStone(r, i, tones::templeStone * Colour{0.85, 0.82, 1});
     }
     Canvas c = r.lit();
     for (int i = 0; i < 8; ++i) {
@@ -188,11 +188,17 @@ void crystalCluster(Canvas& c, Point root, double heading, double size) {
         const Scope placed = c.at(root + c.random.inDisc() * 16, 1, heading + c.random(-0.75, 0.75));
         const Ramp ramp = i % 3 ? Ramp{0x0c4858, 0x28a8b0, 0x98f0e4, 0xffffff}
                                 : Ramp{0x301860, 0x7848c0, 0xc8a8f0, 0xffffff};
-        for (const double side : {-1, 1}) {
-            const Outline facet{{0, 0}, {0, side * half * 0.7}, {reach * 0.8, side * half}, {reach, 0}};
-            gradient(c, facet, {0, 0}, {reach * (1.7 + side * 0.6), 0}, ramp);
-        }
-        line(c, {{reach * 0.2, 0}, {reach, 0}}, 1, white, 0.5);
+        const Outline whole{
+            {0, -half * 0.7}, {reach * 0.8, -half}, {reach, 0}, {reach * 0.8, half}, {0, half * 0.7}};
+        shadow(c, moved(whole, {-6, 8}), 10, 0.6, rgb(0x100828));
+        paint(c, whole, [&](Point p) {
+            const double across = p.y / half, tip = p.x > reach * (0.86 - 0.07 * std::abs(across)) ? 0.22 : 0;
+            const double facet = across < -0.35 ? 0.26 : across < 0.4 ? 0.08 : -0.14;
+            const Cell flaw = cellAt({p.x / 46 + p.y / 30 + i, p.y / 18});
+            return ramp(p.x / reach * 0.5 + facet + tip + flaw.id * 0.14 + ease(0.05, 0, flaw.edge) * 0.07);
+        });
+        line(c, {{0, -half * 0.35}, {reach * 0.835, -half * 0.35}, {reach, 0}}, 1, white, 0.55);
+        glow(c, {reach * 0.84, -half * 0.35}, 12, white, 0.6);
     }
 }
 
@@ -203,9 +209,9 @@ void paintLights(Output& out) {
     Canvas c = rockBackdrop(amethyst * grey(1.15)).lit();
     drawRaised(c, patternNiche(), 12);
     twilight.light(c);
-    crystalCluster(c, {110, 740}, -1.2, 300);
-    crystalCluster(c, {930, 760}, -1.9, 250);
-    crystalCluster(c, {60, 10}, 0.9, 190);
+    crystalCluster(c, {90, 790}, -1.25, 340);
+    crystalCluster(c, {950, 790}, -1.8, 280);
+    crystalCluster(c, {30, -20}, 0.9, 220);
     crystalCluster(c, {1030, 300}, 3, 150);
     out.background(scene, c);
     out.photo("mirror_world_1", c, {boardArea.centre(), 700, 525});
@@ -235,7 +241,9 @@ Canvas lightsBoardFace(bool solved) {
     if (solved) return c;
     draw(c, darkBoard());
     const std::vector<Point> centres = lightCentres();
-    for (size_t i = 0; i < centres.size(); i += 2) draw(c, litCrystal(), {centres[i], 80, 80});
+    for (size_t i = 0; i < centres.size(); ++i) {
+        if (dv::PuzzleStates{}.mirrorWorld1Lights[i]) draw(c, litCrystal(), {centres[i], 80, 80});
+    }
     return c;
 }
 

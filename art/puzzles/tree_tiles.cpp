@@ -122,9 +122,10 @@ void paintPlaque(Output& out) {
     for (const Point at :
          {Point{120, 180}, {176, 262}, {90, 470}, {880, 220}, {930, 400}, {850, 560}, {900, 620}}) {
         Relief rose({at, 80, 80});
-        for (const double radius : {32, 23, 14}) {
-            const Scope turning = rose.pigment.at(at, 1, radius);
-            rosette(rose, {}, radius, stuff::velvet({0xa02848, 0xf090a8, 0xffd8e0}), 5);
+        for (int petal = 0; petal < 19; ++petal) {
+            const Outline shape = circle(at + polar(petal * 2.4, 21 - petal * 1.1), 13 - petal * 0.42);
+            rose.mound(shape, stuff::enamel(mix(rgb(0xf8a8b8), rgb(0xd84868), petal / 19.0)), petal * 0.5, 3,
+                       5);
         }
         drawRaised(c, rose.lit(), 4);
     }

@@ -1,12 +1,12 @@
 #include "puzzles/windmill_tiles.hpp"
 
 #include "puzzles/close_up.hpp"
+#include "tables/settings.hpp"
 
 namespace art {
 namespace {
 
 constexpr Area pictureArea{512, 377, 400, 400};
-constexpr std::array shuffled{13, 9, 8, 12, 7, 14, 10, 15, 3, 11, 1, 6, 16, 5, 4, 2};
 constexpr Colour cobalt = rgb(0x1c3468), cream = rgb(0xf4ead0), ochre = rgb(0xe8b040), rust = rgb(0xb04828);
 
 Area cell(int number) {
@@ -158,8 +158,11 @@ const Place hatchPuzzle{"windmill_outside_puzzle", paintHatch};
 Canvas windmillTilesFace(bool solved) {
     Canvas c = ironFrame();
     const Canvas tiles = firedTiles();
-    for (int place = 1; place <= 16; ++place) {
-        draw(c, tiles.cropped(cell(solved ? place : shuffled.at(place - 1))), cell(place));
+    const auto places =
+        solved ? solutions::puzzleWindmillOutsideTiles : dv::PuzzleStates{}.puzzleWindmillOutsideTiles;
+    for (int tile = 1; tile <= 16; ++tile) {
+        const auto [x, y] = places.at(tile - 1);
+        draw(c, tiles.cropped(cell(tile)), {x, y, 100, 100});
     }
     return c;
 }
