@@ -19,8 +19,9 @@ constexpr int leastHeight = 200;
 Size firstSize(Size canvas) {
     SDL_Rect room{};
     if (SDL_GetDisplayUsableBounds(0, &room) != 0) return canvas;
-    const double scale = std::min({1.0, room.w / canvas.width, room.h / canvas.height});
-    return {canvas.width * scale, canvas.height * scale};
+    const double scale = std::min(1.0, room.w / canvas.width);
+    // A low display keeps its width, and so starts the game in its wide layout.
+    return {canvas.width * scale, std::min<double>(canvas.height * scale, room.h)};
 }
 
 }  // namespace
