@@ -43,7 +43,6 @@ void crystalShard(const Figurine& figure);
 void sundialStyle(const Figurine& figure);
 void glassPetal(const Figurine& figure, const Finish& glass);
 void glassBoss(const Figurine& figure);
-void lionStatue(const Figurine& figure);
 
 void firewood(const Figurine& figure);
 void charcoal(const Figurine& figure);
@@ -57,9 +56,6 @@ void powderFlask(const Figurine& figure, bool glowing);
 void graveRubbing(const Figurine& figure);
 void horseshoeParchment(const Figurine& figure);
 void knightParchment(const Figurine& figure);
-void bellPiece(const Figurine& figure);
-void throneTablet(const Figurine& figure);
-void dotTablet(const Figurine& figure);
 
 void hourglass(const Figurine& figure);
 void hourkeeper(const Figurine& figure, bool running);

@@ -2,11 +2,22 @@
 
 #include "items/figures.hpp"
 #include "paint/paint.hpp"
+#include "puzzles/dot_grid.hpp"
+#include "puzzles/fireplace_buttons.hpp"
+#include "puzzles/lion_shelf.hpp"
+#include "puzzles/throne_tiles.hpp"
 
 namespace art {
 namespace {
 
 using model::Figurine;
+
+/// An item that is also part of a puzzle is the puzzle's own painting of it.
+void fitted(const Figurine& figure, const Canvas& face) {
+    const Area size = face.area();
+    const double scale = 104 / std::max(size.width, size.height);
+    figure.picture(face, {0, 0, size.width * scale, size.height * scale});
+}
 
 void modelItem(const Figurine& figure, Item item) {
     using namespace model;
@@ -20,12 +31,12 @@ void modelItem(const Figurine& figure, Item item) {
         case Item::breathing_apparatus: return divingHelmet(figure);
         case Item::chalk: return chalk(figure);
         case Item::charcoal: return charcoal(figure);
-        case Item::clue_bell_piece: return bellPiece(figure);
+        case Item::clue_bell_piece: return fitted(figure, bellFragmentFace());
         case Item::clue_grave_stone_parchment: return graveRubbing(figure);
         case Item::clue_horseshoe_puzzle_parchment: return horseshoeParchment(figure);
         case Item::clue_knight_puzzle_parchment: return knightParchment(figure);
-        case Item::clue_throne_passage_room: return dotTablet(figure);
-        case Item::clue_throne_room: return throneTablet(figure);
+        case Item::clue_throne_passage_room: return fitted(figure, dotTabletFace());
+        case Item::clue_throne_room: return fitted(figure, throneTabletFace());
         case Item::crank: return crank(figure);
         case Item::firewood: return firewood(figure);
         case Item::flint: return flintAndSteel(figure);
@@ -50,7 +61,7 @@ void modelItem(const Figurine& figure, Item item) {
         case Item::horseshoe_4: return horseshoe(figure, finish::steel);
         case Item::iron_key: return ironKey(figure);
         case Item::lever: return woodenLever(figure);
-        case Item::lion_statue: return lionStatue(figure);
+        case Item::lion_statue: return fitted(figure, lionFigure(3));
         case Item::lit_torch: return litTorch(figure);
         case Item::magnet: return magnet(figure);
         case Item::mandrake: return mandrake(figure);

@@ -1,6 +1,6 @@
 #include "items/figures.hpp"
 
-// The clue items show what kind of clue they hold but never the answer: that is the clue picture's job.
+// The parchments show what kind of clue they hold but never the answer: that is the clue picture's job.
 namespace art::model {
 namespace {
 
@@ -39,38 +39,6 @@ void knightParchment(const Figurine& figure) {
     figure.wash("M -16 24 L -14 14 -17 -4 C -17 -26 17 -26 17 -4 L 14 14 16 24 Q 0 30 -16 24 Z", ink, 0.88);
     figure.line("M -13 -4 L 13 -4 M -8 3 L -7 14 M -2.7 3 L -2.5 16 M 2.7 3 L 2.5 16 M 8 3 L 7 14", 2.2,
                 0xecdcb0);
-}
-
-void bellPiece(const Figurine& figure) {
-    const Shape fragment =
-        "M -46 26 L -36 4 -39 -8 -22 -20 -16 -38 0 -30 14 -42 24 -20 38 -12 36 4 47 24 Q 0 48 -46 26 Z";
-    figure.at({1.5, 3}).solid(fragment, finish::copper, 1);
-    figure.chiselled(fragment, finish::bronze, 2.5);
-    const Figurine face = figure.within(fragment);
-    face.wash(ellipse({14, -24}, 18, 11), 0x4c9c80, 0.5, 5);
-    face.rod("M -48 22 Q 0 44 48 20", 6, 6, finish::bronze);
-    face.rod("M -44 -12 Q 0 4 44 -14", 3, 3, finish::bronze);
-    for (int roundel = -2; roundel <= 2; ++roundel) {
-        face.solid(hoop({roundel * 15.0, 13 - roundel * roundel * 1.3}, 6, 3), finish::brass, 1.5);
-    }
-}
-
-void throneTablet(const Figurine& figure) {
-    figure.chiselled("M -49 -22 L -44 -27 40 -27 49 -19 49 25 -42 27 -49 21 Z", finish::greenStone, 4);
-    for (const double x : {-29.0, 0.0, 29.0}) {
-        const Figurine square = figure.at({x, 0});
-        square.hollow(rounded({0, 0}, 25, 25, 1), finish::slate, 2);
-        square.rod("M -8 0 L 0 -8 8 0 0 8 Z", 2.2, 2.2, finish::gold);
-    }
-}
-
-void dotTablet(const Figurine& figure) {
-    figure.chiselled("M -43 -38 L -38 -43 43 -43 43 34 35 43 -43 43 Z", finish::slate, 4);
-    figure.engrave(rounded({0, 0}, 70, 70, 2), 1);
-    for (int row = -2; row <= 2; ++row) {
-        for (int column = -2; column <= 2; ++column)
-            figure.ball({column * 13.0, row * 13.0}, 3.4, finish::gold);
-    }
 }
 
 }  // namespace art::model

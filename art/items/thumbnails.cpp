@@ -27,6 +27,9 @@ ItemPlacement poseOf(Item item) {
         case Item::h_key:
         case Item::iron_key:
         case Item::pewter_key: return {.size = 82, .turn = degrees(-40)};
+        case Item::clue_bell_piece:
+        case Item::clue_throne_room:
+        case Item::lion_statue: return {.size = 82};
         case Item::heart_left: return {.centre = {17, 0}, .size = 80};
         case Item::heart_right: return {.centre = {-17, 0}, .size = 80};
         case Item::horseshoe_2: return {.size = 72, .turn = degrees(25)};

@@ -1,5 +1,4 @@
 #include "items/figures.hpp"
-#include "puzzles/lion_shelf.hpp"
 
 namespace art::model {
 
@@ -113,11 +112,6 @@ void glassBoss(const Figurine& figure) {
     figure.rod(disc({0, 0}, 17), 2.2, 2.2, finish::iron);
     figure.rod(disc({0, 0}, 43), 4, 4, finish::pewter);
     figure.sparkle({-20, -22}, 9);
-}
-
-void lionStatue(const Figurine& figure) {
-    const Canvas lion = lionFigure(3);
-    figure.picture(lion, {0, 0, 104 * lion.area().width / lion.area().height, 104});
 }
 
 }  // namespace art::model

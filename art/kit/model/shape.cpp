@@ -11,7 +11,7 @@ namespace {
 Outline parseContour(std::string_view steps) {
     const size_t end = steps.find('Z');
     const bool closes = end != std::string_view::npos;
-    const Outline points = path("M" + std::string(steps.substr(0, end).substr(1)));
+    const Outline points = path(std::string(steps.substr(0, end).substr(1)));
     if (steps.front() == '~') return closes ? closed(loop(points)) : curve(points);
     return closes ? closed(points) : points;
 }
