@@ -1,5 +1,5 @@
-#include "scenes/countryside/countryside.hpp"
 #include "lib/tooltip_bubble.hpp"
+#include "scenes/countryside/countryside.hpp"
 #include "scenes/stage/ambience.hpp"
 #include "scenes/stage/birds.hpp"
 

@@ -5,8 +5,7 @@ namespace dv::countryside {
 void cottageGarden(Stage& stage) {
     stage.location(Music::main);
 
-    const Handle herbs =
-        stage.image("images/items/item_herbs.jpg", {235, 420}).show(!stage.is(Step::itemHerbsTaken));
+    const Handle herbs = stage.imageUntil("images/items/item_herbs.jpg", {235, 420}, Step::itemHerbsTaken);
 
     stage.exit({400, 665, 500, 200}).fade(SceneId::cottage_outside);
     stage.exit({70, 400, 140, 400}).fade(SceneId::cottage_outside);

@@ -1,5 +1,6 @@
-#include "scenes/countryside/countryside.hpp"
 #include <fmt/core.h>
+
+#include "scenes/countryside/countryside.hpp"
 #include "scenes/puzzles/tile_board.hpp"
 #include "tables/solutions.hpp"
 

@@ -1,16 +1,7 @@
 #include "scenes/countryside/countryside.hpp"
+#include "scenes/stage/motions.hpp"
 
 namespace dv::countryside {
-namespace {
-
-Script rattle(Stage& stage, Handle lid) {
-    stage.sound(Sfx::chestLocked);
-    if (lid.tweening()) co_return;
-    co_await lid.fadeIn(100ms);
-    lid.fadeOut(100ms);
-}
-
-}  // namespace
 
 void cottageUnderBed(Stage& stage) {
     stage.closeUp(SceneId::cottage_inside, Music::main);

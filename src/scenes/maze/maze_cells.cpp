@@ -1,6 +1,7 @@
-#include "scenes/maze/maze_scenes.hpp"
 #include <algorithm>
+
 #include "lib/look.hpp"
+#include "scenes/maze/maze_scenes.hpp"
 
 namespace dv::maze {
 namespace {

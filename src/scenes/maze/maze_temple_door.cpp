@@ -8,13 +8,6 @@ constexpr double xOf(BarSide side) {
     return side == BarSide::left ? 403 : 626;
 }
 
-void unlock(Stage& stage) {
-    // Saved before the pause, so that leaving during it cannot lose the solution.
-    stage.record({.sets = {Step::mazeTempleDoorOpen}, .solves = Photo::vavide_main_hall_2_room});
-    stage.sound(Sfx::unlock1, 0.5);
-    stage.puzzleReturn(300ms);
-}
-
 Script slide(Stage& stage, Handle bar, BarSide& side) {
     if (bar.tweening()) co_return;
     stage.sound(Sfx::mazeTempleDoorWood, 0.8);
@@ -22,8 +15,8 @@ Script slide(Stage& stage, Handle bar, BarSide& side) {
     stage.game.core.saveSettings();
 
     co_await bar.to({.x = xOf(side)}, 300ms);
-    const bool solved = stage.game.settings.mazeTempleDoor == solutions::mazeTempleDoor;
-    if (solved && !stage.is(Step::mazeTempleDoorOpen)) unlock(stage);
+    if (stage.game.settings.mazeTempleDoor != solutions::mazeTempleDoor) co_return;
+    stage.solve({.sets = {Step::mazeTempleDoorOpen}, .solves = Photo::vavide_main_hall_2_room}, 300ms);
 }
 
 }  // namespace

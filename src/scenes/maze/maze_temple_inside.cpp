@@ -8,8 +8,8 @@ void templeInside(Stage& stage) {
     constexpr Step ringOpen = Step::mazeTempleInsidePuzzleCompleted;
     stage.placedBall("images/objects/obj_maze_temple_inside_ball.jpg", {504, 384}, Step::violetBallPlaced);
     stage.patch("images/objects/obj_maze_temple_inside_puzzle_open.jpg", {509, 241}, ringOpen);
-    stage.image("images/objects/obj_maze_temple_inside_lever.jpg", {516, 257})
-        .show(stage.is(ringOpen) && !stage.is(Step::itemLeverTaken));
+    stage.patch("images/objects/obj_maze_temple_inside_lever.jpg", {516, 257}, ringOpen,
+                Step::itemLeverTaken);
 
     stage.exit({510, 670, 680, 180}).fade(SceneId::maze_temple);
     stage.exit({834, 488, 100, 120}).zoom(SceneId::maze_temple_inside_clue, {830, 488});

@@ -1,5 +1,6 @@
-#include "scenes/maze/maze_scenes.hpp"
 #include <fmt/core.h>
+
+#include "scenes/maze/maze_scenes.hpp"
 #include "scenes/puzzles/toggles.hpp"
 #include "tables/solutions.hpp"
 

@@ -1,6 +1,8 @@
-#include "scenes/maze/maze_scenes.hpp"
 #include <fmt/core.h>
+
 #include <ranges>
+
+#include "scenes/maze/maze_scenes.hpp"
 #include "scenes/stage/ambience.hpp"
 #include "scenes/stage/pickaxe.hpp"
 

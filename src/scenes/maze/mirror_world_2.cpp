@@ -69,11 +69,8 @@ void mirrorWorld2(Stage& stage) {
 
     stage.item(Item::glass_piece_2, "images/items/item_glass_piece_2.jpg", {103, 443})
         .take(Text::takeGlassPiece2, Step::itemGlassPiece2Taken);
-    const Handle flower =
-        stage.image("images/items/item_flower.jpg", {619, 489}).show(!stage.is(Step::itemFlowerTaken));
-    stage.hotspot(flower)
-        .use(Item::trowel, Step::itemFlowerTaken).give(Item::flower).say(Text::takeFlower).hide(flower)
-        .otherwise().say(Text::mirrorWorld2Flower);
+    stage.item(Item::flower, "images/items/item_flower.jpg", {619, 489})
+        .dig(Text::takeFlower, Step::itemFlowerTaken, Text::mirrorWorld2Flower);
 }
 
 }  // namespace dv::maze

@@ -1,5 +1,5 @@
-#include "scenes/maze/maze_scenes.hpp"
 #include "lib/look.hpp"
+#include "scenes/maze/maze_scenes.hpp"
 
 namespace dv::maze {
 

@@ -16,6 +16,10 @@ void playAmbientLoop(Screen& screen, const AmbientLoop& loop) {
     });
 }
 
+void ambientLoopOnArrival(Screen& screen, const AmbientLoop& loop) {
+    screen.onArrival([&screen, loop] { playAmbientLoop(screen, loop); });
+}
+
 void birdCall(Screen& screen) {
     screen.after(screen.random().between(1000ms, 5000ms), [&screen] {
         screen.sound(screen.random().among({Sfx::ambienceBirds1, Sfx::ambienceBirds2, Sfx::ambienceBirds3}),

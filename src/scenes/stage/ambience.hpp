@@ -16,7 +16,14 @@ struct AmbientLoop {
     Millis fadeOut = 400ms;
 };
 
+/// On the cliffs and in the forest.
+constexpr AmbientLoop wind(int firstChannel) {
+    return {Sfx::ambienceWindBlowing, 0.8, firstChannel};
+}
+
 void playAmbientLoop(Screen& screen, const AmbientLoop& loop);
+/// Waits for the end of the incoming transition.
+void ambientLoopOnArrival(Screen& screen, const AmbientLoop& loop);
 
 /// One call, some seconds from now.
 void birdCall(Screen& screen);

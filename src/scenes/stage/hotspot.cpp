@@ -168,15 +168,23 @@ Hotspot& Hotspot::strokes(Item tool, const std::array<Stroke, 3>& strokes, doubl
             .unless(stroke.done)
             .set(stroke.done)
             .sound(stroke.sound, volume)
-            .fadeIn(stroke.picture, 400ms);
+            .fadeIn(stroke.picture, stroke.fade);
     return spend(tool);
 }
 
 ItemObject::ItemObject(Stage& stage, Item item, Handle picture)
     : stage_(stage), itemName_(item), picture_(std::move(picture)) {}
 
-Handle ItemObject::take(Text text, Step taken) const {
-    stage_.hotspot(picture_).give(itemName_).set(taken).say(text).hide(picture_);
+Handle ItemObject::takeWith(std::optional<Item> helper, Text text, Step taken) const {
+    Hotspot& touch = stage_.hotspot(picture_).give(itemName_).set(taken).say(text).hide(picture_);
+    if (helper) touch.spend(*helper);
+    return picture_.show(!stage_.is(taken));
+}
+
+Handle ItemObject::dig(Text text, Step taken, Text withoutTrowel) const {
+    Hotspot& touch = stage_.hotspot(picture_);
+    touch.use(Item::trowel, taken).give(itemName_).say(text).hide(picture_);
+    touch.otherwise().say(withoutTrowel);
     return picture_.show(!stage_.is(taken));
 }
 

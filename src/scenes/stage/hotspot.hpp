@@ -16,6 +16,7 @@ struct Stroke {
     Step done;
     Sfx sound;
     Handle picture;  ///< fades in with the stroke
+    Millis fade = 400ms;
 };
 
 /// Something in a scene that answers a touch as it begins, by a list of rules. A rule is its conditions
@@ -115,7 +116,11 @@ public:
     ItemObject(Stage& stage, Item item, Handle picture);
 
     /// Makes a touch take it, and hides it if that has happened already. Returns its picture.
-    Handle take(Text text, Step taken) const;
+    Handle take(Text text, Step taken) const { return takeWith(std::nullopt, text, taken); }
+    /// The same for an item that one of the player's things has helped to reach, and is spent on.
+    Handle takeWith(std::optional<Item> helper, Text text, Step taken) const;
+    /// The same for a plant that only the trowel gets out of the ground.
+    Handle dig(Text text, Step taken, Text withoutTrowel) const;
     /// The same for an item that cannot be seen, or taken, before `revealed` is set. The scene
     /// shows it at that moment.
     Handle takeOnce(Step revealed, Text text, Step taken) const;

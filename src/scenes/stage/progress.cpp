@@ -15,6 +15,7 @@ bool hasJobsLeft(const Steps& steps, Item item) {
         case Item::pry_bar: return !steps.all({vavideBedroomDoorOpen, mainHall2RoomTileLifted});
         case Item::chalk: return !steps.all({churchOutsideChalk3, mine1ClueChalk3});
         case Item::lit_torch: return !steps.all({trail1PathLit, minePathLit});
+        case Item::breathing_apparatus: return !steps.all({itemDockWaterTabletTaken, itemYellowBallTaken});
         default: return false;
     }
 }

@@ -36,8 +36,8 @@ void Stage::closeUp(SceneId parent, Music music) {
     layOut([this, wide] {
         backButton_.setPosition({game.screenLeft + (wide ? 85 : 60), game.screenBottom - 175});
     });
-    backButton_.onPress([this] { goBack(); });
-    onBackKey([this] { goBack(); });
+    backButton_.onPress([this] { wayBack_(); });
+    onBackKey([this] { wayBack_(); });
 }
 
 void Stage::puzzleCloseUp(SceneId parent, Music parentMusic) {
@@ -67,14 +67,20 @@ ItemObject Stage::item(Item item, std::string_view path, Point at) {
     return {*this, item, image(path, at)};
 }
 
+void Stage::layIn(const Handle& group, const Action& lay) {
+    const Handle outer = std::exchange(layer_, group);
+    lay();
+    layer_ = outer;
+}
+
 Hotspot& Stage::hotspot(Area area) {
-    return hotspot(content.touchArea(area));
+    return hotspot(layer_.touchArea(area));
 }
 
 Hotspot& Stage::polygonHotspot(const std::vector<Point>& corners) {
     Area box{corners.front(), platform::Size{}};
     for (const Point corner : corners) box = unite(box, {corner, platform::Size{}});
-    return hotspot(content.polygon(box.center, corners).hide().setHitTestable(true));
+    return hotspot(layer_.polygon(box.center, corners).hide().setHitTestable(true));
 }
 
 Hotspot& Stage::hotspot(const Handle& picture) {
@@ -123,6 +129,13 @@ void Stage::returnSolved() const {
 void Stage::puzzleReturn(Millis wait) const {
     beginPuzzleReturn();
     after(wait, [this] { returnSolved(); });
+}
+
+void Stage::solve(const Progress& progress, Millis wait) const {
+    if (is(progress.sets.front())) return;
+    record(progress);
+    sound(Sfx::unlock1, 0.5);
+    puzzleReturn(wait);
 }
 
 void Stage::solvedReveal(Action undo, Action open) {

@@ -41,13 +41,23 @@ public:
 
     /// Only for a background that is not the usual JPEG named after the scene, or not the lowest layer.
     Handle background(std::string_view path);
-    Handle image(std::string_view path, Point at) const { return content.image(path, at); }
+    Handle image(std::string_view path, Point at) const { return layer_.image(path, at); }
     Handle hidden(std::string_view path, Point at) const { return image(path, at).hide(); }
     /// Shown if the flag is set already.
     Handle patch(std::string_view path, Point at, Step flag) const { return image(path, at).show(is(flag)); }
+    /// Shown if the first flag is set already and the second is not.
+    Handle patch(std::string_view path, Point at, Step from, Step until) const {
+        return image(path, at).show(is(from) && !is(until));
+    }
+    /// Hidden if the flag is set already.
+    Handle imageUntil(std::string_view path, Point at, Step flag) const {
+        return image(path, at).show(!is(flag));
+    }
     /// A crystal ball on its pedestal: shown and glowing if it has been placed.
     Handle placedBall(std::string_view path, Point at, Step placed) const;
     ItemObject item(Item item, std::string_view path, Point at);
+    /// Whatever `lay` lays, hotspots too, goes into `group` and moves with it.
+    void layIn(const Handle& group, const Action& lay);
 
     // Hotspots.
 
@@ -77,6 +87,9 @@ public:
     // Close-ups.
 
     const Handle& backButton() const { return backButton_; }
+    /// What the back button and the back keys do, unless the scene has its own way back.
+    void goBack() const;
+    void replaceWayBack(Action action) { wayBack_ = std::move(action); }
     void setBackClickVolume(double volume) { backClickVolume_ = volume; }
     /// Hides the back button and the HUD: the puzzle is solved and is about to lead back by itself.
     void beginPuzzleReturn() const;
@@ -84,6 +97,9 @@ public:
     void returnSolved() const;
     /// Both, with a wait between them.
     void puzzleReturn(Millis wait) const;
+    /// The usual end of a puzzle: the progress is saved, a lock springs, and after a pause the player is led
+    /// back. Does nothing if the progress's first flag is set already.
+    void solve(const Progress& progress, Millis wait = 500ms) const;
     /// In the parent, on arrival from the solved puzzle: `undo` at once puts back the unsolved look, and
     /// `open` plays the opening a little later.
     void solvedReveal(Action undo, Action open);
@@ -92,15 +108,16 @@ private:
     void create() override;
     void show(Phase phase) override;
     void hide(Phase phase) override;
-    void goBack() const;
     void swapMusicBack() const;
 
     Build build_;
     std::optional<Music> music_;
     std::optional<SceneId> parent_;
     std::optional<Music> parentMusic_;
+    Handle layer_ = content;
     Handle background_;
     Handle backButton_;
+    Action wayBack_ = [this] { goBack(); };
     double backClickVolume_ = 1;
     bool showsHud_ = true;
     bool keepsMessage_ = false;
