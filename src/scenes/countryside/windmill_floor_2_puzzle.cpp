@@ -8,17 +8,17 @@ namespace dv::countryside {
 void windmillFloor2Puzzle(Stage& stage) {
     stage.puzzleCloseUp(SceneId::windmill_floor_2, Music::main);
 
+    static constexpr Step opened = Step::windmillFloor2PuzzleCompleted;
     // The safe remembers presses from one visit to the next, but they are never saved.
     const LastPresses<PadDirection> lock(stage.memory<std::vector<PadDirection>>(), solutions::windmillSafe);
     const auto addButton = [&](PadDirection direction, const std::string& name, Point at,
                                const std::vector<Point>& corners) {
         const Handle pressed = stage.hidden("images/puzzles/windmill_floor_2/" + name + ".png", at);
-        stage.polygonHotspot(corners).until(Step::windmillFloor2PuzzleCompleted)
+        stage.polygonHotspot(corners).until(opened)
             .sound(Sfx::windmillFloor2ButtonPush).run([=, &stage] {
                 blink(pressed, 200ms);
                 lock.press(direction);
-                if (!lock.solved()) return;
-                stage.solve({.sets = {Step::windmillFloor2PuzzleCompleted}, .solves = Photo::grave_hidden_room});
+                if (lock.solved()) stage.solve({.sets = {opened}, .solves = Photo::grave_hidden_room});
             });
     };
     addButton(PadDirection::up, "top", {514, 281}, {{364, 202}, {664, 202}, {514, 352}});
