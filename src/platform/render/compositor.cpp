@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/owned.hpp"
+#include "platform/render/turn.hpp"
 
 namespace platform::render {
 namespace {
@@ -33,14 +34,13 @@ bool hidesItsRect(const Draw& draw) {
     return isSolid(draw.color) && (!draw.pixels || (draw.pixels->opaque && draw.toPixels.isUpright()));
 }
 
-void warp(pixman_image_t* source, const Transform& toSource) {
+void stretch(pixman_image_t* source, const Transform& toSource) {
     const pixman_f_transform exact{
         {{toSource.a, toSource.c, toSource.tx}, {toSource.b, toSource.d, toSource.ty}, {0, 0, 1}}};
     pixman_transform fixed{};
     if (pixman_transform_from_pixman_f_transform(&fixed, &exact)) pixman_image_set_transform(source, &fixed);
     pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    // A turned picture fades out over its last pixel, which smooths its edges.
-    pixman_image_set_repeat(source, toSource.isUpright() ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
 }
 
 void lay(const Draw& draw, pixman_op_t operation, pixman_image_t* frame, const Rect& rect) {
@@ -51,9 +51,21 @@ void lay(const Draw& draw, pixman_op_t operation, pixman_image_t* frame, const R
     if (toSource.isWholeShift())
         from = Rect::nearest(toSource.around({}));
     else
-        warp(source.get(), toSource);
+        stretch(source.get(), toSource);
     pixman_image_composite32(operation, source.get(), fade.get(), frame, from.left, from.top, 0, 0, rect.left,
                              rect.top, rect.width(), rect.height());
+}
+
+/// Goes by strips, which stay in the processor's cache between being turned and being laid.
+void layTurned(const Draw& draw, pixman_image_t* frame, const Rect& rect) {
+    constexpr int stripHeight = 16;
+    const auto strip = std::make_shared<Pixels>(rect.width(), stripHeight);
+    for (int top = rect.top; top < rect.bottom; top += stripHeight) {
+        const Rect part = rect & Rect{rect.left, top, rect.right, top + stripHeight};
+        const Transform toFrame = Transform::shift({rect.left, top});
+        sampleTurned(*draw.pixels, draw.toPixels * toFrame, *strip);
+        lay({part, strip, toFrame.inverse(), draw.color}, PIXMAN_OP_OVER, frame, part);
+    }
 }
 
 void addMerging(std::vector<Rect>& rects, Rect added) {
@@ -94,9 +106,14 @@ void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const
         if (cover == draws.rend()) lay({.color = ground}, PIXMAN_OP_SRC, target.get(), band);
 
         for (auto draw = cover == draws.rend() ? draws.begin() : cover.base() - 1; draw != draws.end();
-             ++draw)
-            if (const Rect part = draw->rect & band; !part.empty())
+             ++draw) {
+            const Rect part = draw->rect & band;
+            if (part.empty()) continue;
+            if (draw->toPixels.isUpright())
                 lay(*draw, hidesItsRect(*draw) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target.get(), part);
+            else
+                layTurned(*draw, target.get(), part);
+        }
     });
 }
 

@@ -7,7 +7,7 @@
 namespace platform::render {
 namespace {
 
-/// A raster that will be turned is made this much finer, or turning would blur it.
+/// A small raster that will be turned is made this much finer, or turning would blur it.
 constexpr double turningDetail = 1.4;
 /// Up to this many pixels, a raster is cheap enough to make anew while its object grows.
 constexpr std::int64_t smallRaster = 400 * 400;
@@ -21,10 +21,11 @@ struct Cache {
 };
 
 /// The grid that a raster should be made on, for an object that is placed so.
-Transform gridFor(const Transform& toFrame) {
+Transform gridFor(const Node& node, const Transform& toFrame) {
     if (toFrame.isUpright()) return toFrame;
-    return Transform::placing({}, 0, turningDetail * std::hypot(toFrame.a, toFrame.b),
-                              turningDetail * std::hypot(toFrame.c, toFrame.d));
+    const double detail = node.size.width * node.size.height < smallRaster ? turningDetail : 1;
+    return Transform::placing({}, 0, detail * std::hypot(toFrame.a, toFrame.b),
+                              detail * std::hypot(toFrame.c, toFrame.d));
 }
 
 bool servesInPassing(const Cache& cache, const Transform& grid) {
@@ -93,7 +94,7 @@ const Raster& Flattener::rasterOf(const Node& node, const Transform& toFrame) {
     Cache& cache = *static_cast<Cache*>(node.renderCache.get());
     const auto* image = std::get_if<ImageContent>(&node.content);
     const auto frame = image ? image->frame : std::nullopt;
-    const Transform grid = gridFor(toFrame);
+    const Transform grid = gridFor(node, toFrame);
     const bool moving = std::exchange(cache.lastSeen, toFrame) != toFrame && !exact_;
 
     if (cache.raster.pixels && cache.frame == frame) {
@@ -106,7 +107,9 @@ const Raster& Flattener::rasterOf(const Node& node, const Transform& toFrame) {
     const bool first = !cache.raster.pixels;
     const double mostPixels = std::max(leastRasterLimit, 2 * static_cast<double>(screen_.pixelCount()));
     cache = {rasterize(node, grid, mostPixels, typesetter_), grid, frame, toFrame};
-    if (first && image && cache.raster.pixels->rect().pixelCount() > smallRaster) loaded = true;
+    if (first && !std::holds_alternative<ShapeContent>(node.content) &&
+        cache.raster.pixels->rect().pixelCount() > smallRaster)
+        loaded = true;
     return cache.raster;
 }
 

@@ -21,7 +21,7 @@ public:
     DrawList draws;
     /// Something was drawn in passing, and wants another frame once it rests.
     bool unsettled = false;
-    /// A picture was drawn for the first time, which takes long.
+    /// A large picture or text was drawn for the first time, which takes long.
     bool loaded = false;
 
 private:

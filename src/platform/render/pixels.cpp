@@ -12,7 +12,7 @@ namespace {
 constexpr double farthest = 1 << 28;
 /// Edges that differ only by a rounding error must fall on the same side of a pixel's middle.
 constexpr double nudge = 1e-6;
-constexpr std::int64_t pixelsWorthAThread = 250'000;
+constexpr std::int64_t pixelsWorthAThread = 180'000;
 constexpr unsigned mostThreads = 6;
 
 int floorOf(double value) {

@@ -17,7 +17,7 @@ class Renderer : public Graphics {
 public:
     struct Update {
         std::vector<Rect> changed;
-        /// Large pictures were decoded for it, which is no time that animations should skip.
+        /// Large pictures or texts were readied for it; animations should not skip the time that took.
         bool loaded = false;
     };
 

@@ -14,18 +14,20 @@ namespace {
 /// Blocks of this size go back to the system when freed, so pictures that come and go leave no holes.
 constexpr int largeBlock = 512 * 1024;
 
-void play(Desktop& desktop, const Start& start) {
-    Runtime& runtime = desktop.runtime();
-    std::shared_ptr<void> game;
+/// An error that no listener handles ends the run. No exit event follows it, since what the game would
+/// save then may be half changed.
+void stepReportingErrors(Desktop& desktop) {
     try {
-        game = start(runtime);
-        while (!desktop.exitRequested()) desktop.step();
+        desktop.step();
     } catch (const std::exception& error) {
-        // No exit event follows: what the game would save now may be half changed.
-        runtime.unhandledError.emit({error.what(), ""});
-        throw;
+        if (!desktop.runtime().unhandledError.emit({error.what(), ""})) throw;
     }
-    runtime.lifecycle.emit(Lifecycle::exit);
+}
+
+void play(Desktop& desktop, const Start& start) {
+    const auto game = start(desktop.runtime());
+    while (!desktop.exitRequested()) stepReportingErrors(desktop);
+    desktop.runtime().lifecycle.emit(Lifecycle::exit);
 }
 
 }  // namespace

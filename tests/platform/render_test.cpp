@@ -1,0 +1,209 @@
+#include "platform/files.hpp"
+#include "platform/node.hpp"
+#include "platform/platform_fixture.hpp"
+#include "platform/render/codecs.hpp"
+#include "platform/render/renderer.hpp"
+
+namespace platform::render {
+namespace {
+
+constexpr Color red{1, 0, 0};
+constexpr Color blue{0, 0, 1};
+
+/// A density at which nothing falls on whole pixels by itself.
+constexpr double density = 1.25 + 1.0 / 32;
+
+int difference(std::uint32_t one, std::uint32_t other) {
+    int most = 0;
+    for (const unsigned shift : {0U, 8U, 16U, 24U})
+        most = std::max(most, std::abs(static_cast<int>(one >> shift & 0xFFU) -
+                                       static_cast<int>(other >> shift & 0xFFU)));
+    return most;
+}
+
+MATCHER_P(Is, color, "") {
+    return difference(arg, pixelOf(color)) <= 4;
+}
+
+class Rendering : public PlatformTest {
+protected:
+    Rendering() : PlatformTest({.assets = DV_SOURCE_DIR "/assets", .density = density}) {}
+
+    std::uint32_t at(double x, double y) {
+        return headless.drawFrame().row(static_cast<int>(y * density))[static_cast<int>(x * density)];
+    }
+
+    std::vector<std::uint32_t> frame() {
+        const Pixels& pixels = headless.drawFrame();
+        return {pixels.row(0), pixels.row(pixels.height())};
+    }
+
+    /// Around all that is not black, in canvas units.
+    Area inked() {
+        const Pixels& pixels = headless.drawFrame();
+        std::optional<Rect> all;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                if (const Rect one{x, y, x + 1, y + 1}; pixels.row(y)[x] != 0xFF000000)
+                    all = all.value_or(one) | one;
+        return Transform::placing({}, 0, 1 / density, 1 / density).around(all.value_or(Rect{}).area());
+    }
+
+    /// Writes a picture file and returns its path.
+    std::string picture(int width, int height, const std::function<Color(int, int)>& colorAt) {
+        Pixels pixels(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) pixels.row(y)[x] = pixelOf(colorAt(x, y));
+        const std::string path = runtime.system.pathOf(std::to_string(++pictures_) + ".png");
+        EXPECT_TRUE(writePng(pixels, path));
+        return path;
+    }
+
+    /// 100 by 100: red on the left, blue on the right.
+    std::string halves() {
+        return picture(100, 100, [](int x, int) { return x < 50 ? red : blue; });
+    }
+
+private:
+    int pictures_ = 0;
+};
+
+TEST_F(Rendering, DrawsShapesWithTheirFillsBordersAndClips) {
+    root.roundedRect({100, 100, 100, 100}, 30, red).setStroke({blue, 6});
+    root.circle({300, 100}, 50, {white, black});
+    root.polygon({500, 100}, {{0, 0}, {100, 0}, {0, 100}}, red);
+    root.group().setAlpha(0.5).setClip({700, 100, 50, 50}).rect({700, 100, 100, 100}, white.withAlpha(0.5));
+
+    EXPECT_THAT(at(100, 100), Is(red));
+    EXPECT_THAT(at(50, 100), Is(blue));
+    EXPECT_THAT(at(51, 51), Is(black));
+    EXPECT_THAT(at(300, 75), Is(Color::grey(0.75)));
+    EXPECT_THAT(at(258, 58), Is(black));
+    EXPECT_THAT(at(470, 70), Is(red));
+    EXPECT_THAT(at(530, 130), Is(black));
+    EXPECT_THAT(at(700, 100), Is(Color::grey(0.25)));
+    EXPECT_THAT(at(740, 100), Is(black));
+}
+
+TEST_F(Rendering, DrawsPicturesTurnedTintedMaskedAndAsSprites) {
+    const std::string path = halves();
+    root.image(path, {100, 100}).setRotation(90);
+    root.image(path, {300, 100}).setScale(-1, 1).setFill(Color::grey(0.5));
+    root.image(path, {500, 100})
+        .setMask(picture(100, 100, [](int, int y) { return y < 50 ? white : black; }))
+        .setMaskY(20);
+    const SpriteSheet sheet{path, {50, 100}, 2, 200ms};
+    root.sprite(sheet, {700, 100}).play(sheet);
+
+    EXPECT_THAT(at(140, 60), Is(red));
+    EXPECT_THAT(at(60, 140), Is(blue));
+    EXPECT_THAT(at(330, 100), Is(Color{0.5, 0, 0}));
+    EXPECT_THAT(at(470, 60), Is(black));
+    EXPECT_THAT(at(470, 110), Is(red));
+    EXPECT_THAT(at(470, 130), Is(black));
+    EXPECT_THAT(at(724, 100), Is(red)) << "the next frame must not bleed in";
+    headless.advance(100ms);
+    EXPECT_THAT(at(700, 100), Is(blue));
+}
+
+TEST_F(Rendering, APatchCutFromABackgroundLeavesNoSeam) {
+    const auto waves = [](int x, int y) {
+        return Color{0.5 + 0.4 * std::sin(x / 5.0), 0.5 + 0.4 * std::sin(y / 5.0), 0};
+    };
+    const Handle view = root.group({10.3, 20.6});
+    view.image(picture(400, 400, waves), {100, 100}).setScale(0.5);
+    const auto before = frame();
+    const auto cut = picture(90, 70, [&](int x, int y) { return waves(x + 101, y + 53); });
+    view.image(cut, {(101 + 45) / 2.0, (53 + 35) / 2.0}).setScale(0.5);
+    EXPECT_TRUE(std::ranges::equal(before, frame(),
+                                   [](auto one, auto other) { return difference(one, other) <= 12; }));
+}
+
+TEST_F(Rendering, TilesMeetWithoutGapOrOverlap) {
+    for (int index = 0; index < 20; ++index) root.rect({5 + index * 10, 50, 10, 100}, white.withAlpha(0.5));
+    const std::uint32_t* row = headless.drawFrame().row(50);
+    EXPECT_THAT(std::vector(row, row + 250), testing::Each(Is(Color::grey(0.5))));
+}
+
+TEST_F(Rendering, RedrawingOnlyWhatChangedGivesTheSameFrameAsDrawingAll) {
+    std::vector<Handle> objects{root.image(halves(), {200, 200}), root.circle({220, 220}, 40, red),
+                                root.text("Words", {200, 240}, {.size = 30}),
+                                root.rect({240, 200, 80, 80}, blue.withAlpha(0.5))};
+    for (int step = 0; step < 40; ++step) {
+        const Handle object = objects[runtime.random.between(0, 3)];
+        const double value = runtime.random.unit();
+        switch (step % 4) {
+            case 0: object.setX(150 + 100 * value); break;
+            case 1: object.setAlpha(value * 2 - 0.3); break;
+            case 2: object.toBack(); break;
+            default: object.setScale(0.5 + value); break;
+        }
+        const auto patched = frame();
+        headless.resize({1024, 768});
+        ASSERT_TRUE(patched == frame()) << step;
+    }
+}
+
+TEST_F(Rendering, TextWrapsAndAlignsTheSameInEitherDirection) {
+    const TextStyle style{.font = "Georgia", .size = 20, .width = 400, .align = Align::right};
+    for (const char* words : {"A few words ", "بضع كلمات ", "几个字"}) {
+        const Handle text = root.text(words, {500, 300}, style);
+        EXPECT_NEAR(inked().right(), 697, 8) << words;
+        EXPECT_NEAR(inked().center.y, 300, 5) << words;
+
+        std::string paragraph;
+        for (int count = 0; count < 12; ++count) paragraph += words;
+        EXPECT_GT(text.setText(paragraph).size().height, 40) << words;
+        EXPECT_GE(inked().left(), 298) << words;
+        text.remove();
+    }
+}
+
+TEST_F(Rendering, ACaptureHoldsTheOnScreenPartOnATransparentGround) {
+    root.rect(runtime.display.canvas(), blue);
+    const Handle card = root.group();
+    card.circle({0, 200}, 64, red);
+    const std::string path = runtime.system.pathOf("card.png");
+    ASSERT_TRUE(runtime.graphics.savePng(*card.node(), path));
+    EXPECT_FALSE(runtime.graphics.savePng(*card.node(), path + "/nowhere.png"));
+
+    const auto saved = decodePng(*readFile(path));
+    EXPECT_EQ(saved->rect(), (Rect{0, 0, 82, 164}));
+    EXPECT_THAT(saved->row(82)[10], Is(red));
+    EXPECT_THAT(saved->row(2)[80], Is(transparent));
+
+    root.image(runtime.graphics.capture(*card.node()), {500, 500});
+    card.remove();
+    EXPECT_THAT(at(480, 500), Is(red));
+}
+
+TEST_F(Rendering, DamagedPicturesAreRefusedAndDrawnAsMarkedSquares) {
+    for (const std::string& whole :
+         {halves(), runtime.system.pathOf("images/scenes/scene_camera_slideshow.jpg", Folder::resource)}) {
+        ASSERT_TRUE(runtime.graphics.canLoad(whole));
+        const std::string bytes = *readFile(whole);
+        for (const std::size_t length : {std::size_t{3}, bytes.size() / 2}) {
+            const std::string path = whole.substr(whole.size() - 3) + std::to_string(length);
+            const std::string file = runtime.system.pathOf(path);
+            ASSERT_FALSE(writeFileAtomically(file, bytes.substr(0, length)));
+            EXPECT_FALSE(runtime.graphics.canLoad(file));
+
+            const Handle image = root.image(file, {500, 400});
+            EXPECT_THAT(at(500, 400), Is(Color{1, 0.3, 1}));
+            EXPECT_TRUE(headless.missingPictures().contains(file));
+            image.remove();
+        }
+    }
+}
+
+TEST(Viewport, ShapesBeyondTheRangeGetBars) {
+    const auto fitted = [](int width, int height) { return Viewport({1024, 768}, width, height, 19.5 / 9); };
+    EXPECT_EQ(fitted(1920, 1080).screen, (Rect{0, 0, 1920, 1080}));
+    EXPECT_EQ(fitted(1920, 1080).visible, Size(1024, 576));
+    EXPECT_EQ(fitted(1920, 1080).toWindow({512, 384}), Point(960, 540));
+    EXPECT_EQ(fitted(800, 1000).screen, (Rect{0, 200, 800, 800}));
+    EXPECT_EQ(fitted(3000, 900).screen, (Rect{525, 0, 2475, 900}));
+}
+
+}  // namespace
+}  // namespace platform::render

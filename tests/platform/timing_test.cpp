@@ -1,0 +1,89 @@
+#include <stdexcept>
+
+#include "platform/platform_fixture.hpp"
+
+namespace platform {
+namespace {
+
+using Timing = PlatformTest;
+
+/// `token` shows whether the script's frame still exists.
+Script fadeThenAct(Scope& scope, Handle object, Action act, std::shared_ptr<int> /*token*/ = {}) {
+    co_await scope.wait(100ms);
+    co_await object.fadeOut(200ms);
+    act();
+}
+
+Script awaitThenAct(Task first, Action act) {
+    co_await first;
+    act();
+}
+
+TEST_F(Timing, ChainsKeepTheirTimesHoweverTheClockIsAdvanced) {
+    for (const Millis step : {1ms, 17ms, 5000ms}) {
+        const Millis start = runtime.clock.now();
+        Millis end{};
+        awaitThenAct(fadeThenAct(runtime.scope, root.group(), [] {}), [&] { end = runtime.clock.now(); });
+        while (runtime.clock.now() < start + 400ms) headless.advance(step);
+        EXPECT_EQ(end - start, 300ms);
+    }
+}
+
+TEST_F(Timing, AScriptIsDroppedAndFreedWithWhatItWaitsFor) {
+    const std::vector<std::pair<Millis, std::function<void(Scope&, Handle, Task)>>> endings{
+        {50ms, [](Scope& scope, Handle, Task) { scope.clear(); }},
+        {50ms, [](Scope&, Handle object, Task) { object.remove(); }},
+        {150ms, [](Scope&, Handle object, Task) { object.remove(); }},
+        {150ms, [](Scope&, Handle object, Task) { object.cancelTweens(); }},
+        {150ms, [](Scope&, Handle, Task script) { script.cancel(); }},
+    };
+    for (const auto& [time, end] : endings) {
+        Scope scope(runtime.clock);
+        const Handle object = root.group().setScope(scope);
+        const auto token = std::make_shared<int>();
+        const Task script = fadeThenAct(scope, object, note("inner"), token);
+        const Task outer = awaitThenAct(script, note("outer"));
+        headless.advance(time);
+        end(scope, object, script);
+        headless.advance(1s);
+        EXPECT_THAT(log, IsEmpty());
+        EXPECT_FALSE(outer.running());
+        EXPECT_EQ(token.use_count(), 1);
+    }
+}
+
+TEST_F(Timing, AnErrorInAScriptReachesTheLoop) {
+    const Action fail = [] { throw std::runtime_error("broken"); };
+    EXPECT_THROW(awaitThenAct({}, fail), std::runtime_error);
+
+    const Task script = fadeThenAct(runtime.scope, root.group(), fail);
+    EXPECT_THROW(headless.advance(1s), std::runtime_error);
+    EXPECT_FALSE(script.running());
+}
+
+TEST_F(Timing, TweensLandExactlyWithEveryEasing) {
+    for (int ease = 0; ease <= static_cast<int>(Ease::inOutBack); ++ease) {
+        const Handle object = root.group().set({.rotation = 0.1, .alpha = 0.3});
+        object.to({.rotation = 90, .alpha = 1}, 333ms, Ease{ease});
+        headless.advance(332ms);
+        EXPECT_NEAR(object.rotation(), 90, 1.5) << ease;
+        headless.advance(1ms);
+        EXPECT_EQ(object.rotation(), 90) << ease;
+        EXPECT_EQ(object.alpha(), 1) << ease;
+    }
+}
+
+TEST_F(Timing, ADelayedTweenLetsTheLoopSleepAndStartsFromWhereTheObjectThenIs) {
+    const Handle object = root.group();
+    object.to({.x = 200}, 100ms, Ease::linear, 500ms);
+    EXPECT_EQ(runtime.clock.idleTime(), 500ms);
+    object.setX(100);
+    headless.advance(550ms);
+    EXPECT_EQ(object.x(), 150);
+    EXPECT_EQ(runtime.clock.idleTime(), 0ms);
+    headless.advance(50ms);
+    EXPECT_EQ(runtime.clock.idleTime(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace platform
