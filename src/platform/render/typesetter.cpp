@@ -168,3 +168,10 @@ std::unique_ptr<TextBlock> Typesetter::set(std::string_view text, const TextStyl
 }
 
 }  // namespace platform::render
+
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig links its caches by offsets, which the leak checker takes for lost memory.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif

@@ -3,9 +3,15 @@
 #include <SDL.h>
 
 namespace platform::sdl {
+namespace {
+
+/// Under 50 ms: soon enough after a click, and few enough wake-ups to leave a still scene idle.
+constexpr Uint16 bufferFrames = 2048;
+
+}  // namespace
 
 Speaker::Speaker(SoundMixer& mixer) {
-    SDL_AudioSpec format{.freq = sampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = 1024};
+    SDL_AudioSpec format{.freq = sampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = bufferFrames};
     format.userdata = &mixer;
     format.callback = [](void* source, Uint8* bytes, int length) {
         static_cast<SoundMixer*>(source)->mix(
