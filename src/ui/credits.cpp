@@ -11,8 +11,9 @@ void credits(Screen& screen) {
     settingsBackground(screen);
     panel(screen.view, {game.centerX, game.centerY + (wide ? 30 : 50), 800, wide ? 380 : 450}, 15, 0.6, 1);
     settingsSubtitle(screen, Text::btnCredits);
-    screen.view.text(screen.text(Text::credits), game.center() - Point{0, wide ? 30 : 0},
-                     {.size = 20, .width = 700});
+    const Handle text = screen.view.text(screen.text(Text::credits), game.center() - Point{0, wide ? 30 : 0},
+                                         {.size = 20, .width = 700});
+    shrinkToFit(text, {700, wide ? 236 : 326});
 
     const double linksY = wide ? 544 : 604;
     Button(screen.view, {277, linksY, 200, 55}, websiteLabel(game), look::blueButton(18, 0.5),

@@ -109,9 +109,7 @@ private:
 
     void addTextButton(Text key, double y, const TextStyle& style, Action action) const {
         const Handle label = screen_.view.text(game_.core.getLangTextUpper(key), {game_.centerX, y}, style);
-        const double room = panelSize.width - 20;
-        if (label.size().width > room) label.setScale(room / label.size().width);
-        label.onPress(std::move(action));
+        shrinkToFit(label, {panelSize.width - 20, panelSize.height}).onPress(std::move(action));
     }
 
     void addPlayButton() {

@@ -1,5 +1,7 @@
 #include "ui/shared/page.hpp"
 
+#include <algorithm>
+
 namespace dv::ui {
 namespace {
 
@@ -17,6 +19,12 @@ Handle pageTitle(Screen& screen, Text key, double size, double belowTop) {
 
 void followTopEdge(Screen& screen, const Handle& object, double belowTop) {
     screen.onResize([&game = screen.game, object, belowTop] { object.setY(game.screenTop + belowTop); });
+}
+
+Handle shrinkToFit(const Handle& text, Size room) {
+    const Size size = text.size();
+    return text.setScale(std::min(room.width / std::max(size.width, room.width),
+                                  room.height / std::max(size.height, room.height)));
 }
 
 Handle panel(const Handle& parent, Area area, double cornerRadius, double opacity, double borderWidth) {

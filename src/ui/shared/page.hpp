@@ -12,6 +12,8 @@ using platform::Button;
 Handle pageTitle(Screen& screen, Text key, double size, double belowTop);
 /// After a resize, puts an object that far under the screen's top edge.
 void followTopEdge(Screen& screen, const Handle& object, double belowTop);
+/// Scales a text down if its language makes it too large for its room.
+Handle shrinkToFit(const Handle& text, Size room);
 /// A translucent black plate behind text and buttons.
 Handle panel(const Handle& parent, Area area, double cornerRadius, double opacity, double borderWidth);
 
