@@ -32,15 +32,17 @@ struct Chapter {
     Colour light;
 };
 
-/// The letters hold nothing that JSON escapes but line breaks.
+/// Reads just enough JSON for a letter: a string with escaped quotes and line breaks.
 std::string englishText(const std::string& key) {
     std::ifstream file("assets/languages/english.json");
     const std::string all(std::istreambuf_iterator<char>(file), {});
     const size_t entry = all.find('"' + key + '"');
     if (entry == std::string::npos) throw std::runtime_error("no English text for " + key);
     const size_t start = all.find('"', entry + key.size() + 2) + 1;
-    std::string words = all.substr(start, all.find('"', start) - start);
-    for (size_t at; (at = words.find("\\n")) != std::string::npos;) words.replace(at, 2, "\n");
+    std::string words;
+    for (size_t at = start; all.at(at) != '"'; ++at) {
+        words += all[at] != '\\' ? all[at] : all.at(++at) == 'n' ? '\n' : all[at];
+    }
     return words;
 }
 
