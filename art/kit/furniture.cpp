@@ -110,6 +110,20 @@ void bookcase(Solid& s, Vec3 size, int shelves, const Ramp& wood) {
     }
 }
 
+void pillow(Solid& s, Vec3 size, const Ramp& fabric) {
+    for (const double side : {-0.5, 0.5}) {
+        const auto stuffed = [&](double u, double v) {
+            const double x = std::sin((u - 0.5) * pi), z = std::sin((v - 0.5) * pi);
+            const double fullness = std::sqrt(saturate((1 - x * x) * (1 - z * z)));
+            return Vec3{x * (0.45 + 0.05 * z * z) * size.x, side * fullness * size.y,
+                        z * (0.45 + 0.05 * x * x) * size.z};
+        };
+        s.surface(16, 16, {size.x, size.z}, stuffed, cloth(fabric));
+    }
+    for (const Point corner : box({0, 0, size.x, size.z}))
+        s.ball({corner.x, 0, corner.y}, size.x * 0.05, metal(tones::gold));
+}
+
 void rug(Solid& s, double width, double depth, const Ramp& field, const Ramp& border) {
     s.prism(roughened(box({0, 0, width, depth}), 0.012, 0.5), 0, 0.012, carpet(width, depth, field, border));
 }

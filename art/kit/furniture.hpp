@@ -16,6 +16,8 @@ void shelf(Solid& s, double width, double depth, const Ramp& wood);
 /// Full of books and bottles, with its back to the wall.
 void bookcase(Solid& s, Vec3 size, int shelves, const Ramp& wood);
 
+/// Lying flat, centred on the origin, with a tassel at each corner.
+void pillow(Solid& s, Vec3 size, const Ramp& fabric);
 /// A patterned carpet, centred on the origin.
 void rug(Solid& s, double width, double depth, const Ramp& field, const Ramp& border = tones::gold);
 /// A swallow-tailed banner on a pole, with a device painted on a square transparent canvas.

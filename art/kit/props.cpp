@@ -16,7 +16,7 @@ void hoop(Solid& s, Vec3 foot, double radius, double y, double height) {
 }
 
 void vessel(Solid& s, Vec3 foot, double size, const Outline& profile, const Material& material) {
-    s.lathe(foot, scaled(profile, {size, size}), material, size > 0.25 ? 28 : 16);
+    s.lathe(foot, scaled(profile, {size, size}), material, 32);
 }
 
 }  // namespace
