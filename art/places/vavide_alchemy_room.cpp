@@ -68,13 +68,14 @@ void alembic(Solid& s, Vec3 foot) {
     s.lamp({0, 0.3, -0.55}, firelight * 0.6, 0.9);
     s.lathe({}, curve({{0.2, 0.62}, {0.29, 0.78}, {0.22, 0.96}, {0.07, 1.05}, {0.13, 1.16}, {0.02, 1.3}}),
             metal(copper, 1));
-    s.wire(curve({{0, 1.27}, {-0.12, 1.34}, {-0.35, 1.15}, {-0.46, 0.7}, {-0.48, 0.38}}), 0, 0.018,
+    s.wire(curve({{0, 1.27}, {-0.12, 1.34}, {-0.35, 1.15}, {-0.46, 0.7}, {-0.48, 0.33}}), 0, 0.018,
            metal(copper, 1));
     bottle(s, {-0.48, 0, 0}, 0.36, rgb(0x50e0a0));
 }
 
 void armillary(Solid& s, Vec3 centre, double radius) {
     const Scope placed = s.at(centre);
+    const Scope unshaded = s.as(Facet::translucent);
     s.ball({}, radius * 0.25, glowing(metal(tones::gold), 0.4));
     for (const double turn : {0.3, 1.2, 2.2}) {
         const Scope swung = s.at({}, turn);
@@ -108,16 +109,15 @@ void furnishWalls(Solid& s, const Room& room) {
 }
 
 Solid workroom(const View& view) {
-    Room room(view, {{-50, 660}, {225, 466}, {945, 466}, {1090, 640}}, 3.8);
-    const Opening stair = room.doorway(0, {100, 350, 150, 420}, Opening::pointed);
+    Room room(view, {{-60, 545}, {225, 466}, {945, 466}, {1090, 640}}, 3.8);
+    const Opening stair = room.doorway(0, {100, 335, 140, 340}, Opening::pointed);
     const Opening niche = room.window(1, {669, 212, 104, 98}, Opening::round);
     Solid s;
     const Material walls = masonry(0.42, 0.22, stone, -0.05);
     room.build(s,
                {walls, chequer(0.45, rock(stone), rock(stone * Colour{0.55, 0.7, 0.7}), true), walls, 0.2});
     surround(s, stair, 0.22, stone);
-    passage(s, stair, 1.2, walls, firelight * 0.5);
-    s.lamp(stair.plane.out(-0.5).at({0, 0.6}), firelight * 0.4, 1);
+    passage(s, stair, 1.7, walls, {1.7, 1.5, 0.5});
     recess(s, niche, 0.3, cloth(Ramp::around(rgb(0x382050))));
     furnishWalls(s, room);
     {

@@ -57,9 +57,10 @@ Solid guardRoom(const View& view) {
     bucket(s, view.onGround({300, 500}));
     strawHeap(s, view.onGround({860, 500}), 0.45, 0.1);
     strawHeap(s, view.onGround({150, 700}), 0.4, 0.08);
-    rubble(s, view.onGround({960, 620}), 0.35, 22, stone);
+
     drain(s, view.onGround({755, 660}));
     s.lamp({1.4, 1.5, 4.2}, firelight * 0.5, 1.4);
+    s.lamp({-0.9, 1.6, 2.6}, {0.25, 0.3, 0.42}, 1.6);
     return s;
 }
 

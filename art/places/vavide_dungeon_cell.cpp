@@ -55,7 +55,7 @@ void cell(Canvas& c, int strokes) {
     room.build(s, {walls, masonry(0.7, 0.55, stone, 0.05), walls, 0.12});
     surround(s, gate, 0.25, stone);
     recess(s, gate, 2.2, walls);
-    door(s, gate, {.make = Door::barred, .swing = -0.45, .inset = 0});
+    door(s, gate, {.make = Door::barred, .swing = 0.55});
     s.lamp(gate.plane.out(-0.9).at({-0.2, 1.4}), firelight, 1.8);
     surround(s, window, 0.18, stone);
     daylight(s, window, 0.4, {0xf8e8b0, 0xd0e4e0, 0xa0c8e8});
@@ -78,6 +78,7 @@ void cell(Canvas& c, int strokes) {
     s.ball(view.onGround({900, 680}) + Vec3{0, 0.14, 0}, 0.14, metal(tones::iron));
     chain(s, view.onGround({900, 680}) + Vec3{-0.12, 0.03, 0}, view.onGround({720, 640}) + Vec3{0, 0.02, 0});
     s.lamp(view.onGround({650, 560}) + Vec3{0, 1.3, -0.5}, {0.75, 0.62, 0.4}, 1.8);
+    s.lamp({-0.5, 2, 4.6}, {0.3, 0.36, 0.45}, 2);
     plasterPatch(s, room.wall(1), strokes);
 
     render(c, s, {.sunbeams = 0.45});

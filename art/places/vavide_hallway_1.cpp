@@ -27,7 +27,7 @@ void hallway(Canvas& c, bool doorOpen) {
     for (const Opening& way : {garden, ahead, dining}) surround(s, way, 0.24, stone);
     hallWindow(s, window, paleGlass, stone);
     passage(s, ahead, 7, walls, {1.6, 1.4, 1});
-    passage(s, dining, 1, panelling(0.45, 0.6, tones::oak), firelight * 0.6);
+    passage(s, dining, 1, walls, firelight * 0.4);
     runner(s, {0.3, 0, 5.3}, {0.33, 0, 16}, 1.15);
     {
         const Scope farEnd = s.on(ahead.plane.out(-8.55), {0, 2.5});
@@ -55,7 +55,7 @@ void hallway(Canvas& c, bool doorOpen) {
     const auto lockPlate = [&](Solid& leaf) {
         leaf.slab(box(lock), -0.04, 0, showing(hallwayLockFace(doorOpen), lock, 64, metal(tones::brass)));
     };
-    door(s, garden, {.wood = gardenGreen, .swing = doorOpen ? 0.56 : 0, .fittings = lockPlate});
+    door(s, garden, {.wood = gardenGreen, .swing = doorOpen ? 0.36 : 0, .fittings = lockPlate});
     if (doorOpen) outlook(s, garden, 0.95, gardenGlimpse({290, 340, 220, 420}, 390));
     render(c, s, {.haze = rgb(0x6c5030), .hazePerMetre = 0.025, .sunbeams = 0.16});
     motes(c, {250, 400, 400, 330}, 70, rgb(0xfff0c8));

@@ -113,7 +113,7 @@ void kitchen(Canvas& c, State state) {
     room.joists(s, 0.9, 0.45, timber(tones::oldOak));
     room.band(s, 0, 0.9, 0.02, chequer(0.15, marble(Ramp::around(rgb(0x486898))), marble(tones::parchment)));
     architrave(s, way, 0.15, timber(tones::oak));
-    passage(s, way, 1, panelling(0.45, 0.6, tones::oak), firelight * 0.7);
+    passage(s, way, 1, ashlar(0.5, 0.28, tones::honeyStone), firelight * 0.6);
     hallWindow(s, window, paleGlass, tones::honeyStone);
     {
         const Scope breast = s.on(mouth.plane);
@@ -184,7 +184,10 @@ Canvas intoCauldron(bool boiledDry) {
     Solid s;
     const Scope placed = s.at({0, 0, 2});
     const Scope fromAbove = s.tilted(-0.95);
-    cauldron(s, boiledDry);
+    {
+        const Scope seamHidden = s.at({}, pi);
+        cauldron(s, boiledDry);
+    }
     s.level(box(-2, -1.5, 2, 1), -0.9, ashlar(0.36, 0.36, tones::honeyStone * grey(0.6)));
     s.sheet(box(-2, -1, 2, 1.5), 0.7, ashlar(0.26, 0.1, brick * grey(0.7)));
     s.lamp({0.35, 1.1, -0.35}, {1.7, 1.45, 1.05}, 1.5);

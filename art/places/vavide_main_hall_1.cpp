@@ -55,8 +55,8 @@ void paintHall(Output& out) {
     outlook(s, courtyard, 0.4, gardenGlimpse({180, 360, 220, 420}, 410));
     s.lamp(courtyard.plane.out(0.5).at({0, 1.5}), afternoonSun * 0.5, 1.8);
     passage(s, onward, 1.2, walls, firelight * 0.8);
-    recess(s, bedroom, 2.2, panelling(0.5, 0.7, tones::oak));
-    s.lamp(bedroom.plane.out(-0.6).at({0, 1.3}), {1.8, 1.4, 0.8}, 1.2);
+    passage(s, bedroom, 2.4, walls, firelight);
+    s.lamp(bedroom.plane.out(-0.6).at({0, 1.3}), firelight * 0.3, 1.2);
     gallery(s, bedroom.plane.origin.z);
     grandStair(s, view.onGround({572, 446}));
     runner(s, {0.1, 0, 2.5}, view.onGround({570, 448}), 1.35);

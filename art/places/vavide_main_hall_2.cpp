@@ -71,8 +71,7 @@ Solid hall(const View& view, State state) {
     room.joists(s, 1.5, 0.55, timber(tones::oak));
     for (const Opening& way : {left, back, right}) architrave(s, way, 0.2, marble(stone));
     for (const Opening& window : windows) hallWindow(s, window, paleGlass, stone);
-    recess(s, left, 2, walls);
-    s.lamp(left.plane.out(-0.8).at({0, 1.6}), {1.2, 1.15, 1.1}, 1.6);
+    passage(s, left, 0.3, walls, {0.5, 0.6, 0.8});
 
     chimneyPiece(s, fireplace);
     recess(s, fireplace, 2.2, masonry(0.35, 0.2, stone));

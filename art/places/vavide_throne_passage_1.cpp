@@ -39,7 +39,7 @@ void winch(Solid& s, std::optional<double> crankTurn) {
             {0, 0.28, -0.23},
             {0, 0.34, -0.27},
             {0, 0.34, -0.32}},
-           0.036, 0.026, metal(tones::steel));
+           0.04, 0.03, glowing(metal(tones::steel * grey(1.3)), 0.4));
     s.rod({0, 0.34, -0.3}, {0, 0.34, -0.33}, 0.048, metal(tones::brass));
     s.tube({{0, 0.34, -0.33}, {0, 0.34, -0.52}}, 0.04, 0.052, timber(tones::oak * grey(1.4)));
     s.ball({0, 0.34, -0.52}, 0.052, timber(tones::oak * grey(1.4)));
