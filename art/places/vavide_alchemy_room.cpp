@@ -118,6 +118,7 @@ Solid workroom(const View& view) {
                {walls, chequer(0.45, rock(stone), rock(stone * Colour{0.55, 0.7, 0.7}), true), walls, 0.2});
     surround(s, stair, 0.22, stone);
     passage(s, stair, 1.7, walls, {1.7, 1.5, 0.5});
+    s.lamp(stair.plane.out(-0.8).at({0, 1.3}), firelight * 0.55, 1.3);
     recess(s, niche, 0.3, cloth(Ramp::around(rgb(0x382050))));
     furnishWalls(s, room);
     {
@@ -177,7 +178,7 @@ void paintWorkroom(Output& out) {
     Canvas c;
     c.view.horizon = 150;
     c.view.eye = 2;
-    c.view.ambient = {0.17, 0.16, 0.27};
+    c.view.ambient = {0.24, 0.22, 0.32};
     render(c, workroom(c.view));
     const Canvas tubes = tubeRackFace(false);
     drawShadow(c, tubes, {553, 332, 170, 106}, 5, 0.7);
