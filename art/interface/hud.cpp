@@ -105,8 +105,9 @@ void paintHud(Output& out) {
     paintSatchelPictures(out);
     for (const char* name : {"bg_shadow_left", "bg_shadow_right"})
         out.picture(hudPicture(name), cornerShadow());
-    for (const char* name : {"btn_hints", "btn_hints_transparent"})
-        writeModel(out, hudPicture(name), {80, 80}, hintButton);
+    writeModel(out, hudPicture("btn_hints"), {80, 80}, hintButton);
+    writeModel(out, hudPicture("btn_hints_transparent"), {80, 80},
+               [](const Figurine& figure) { roundel(figure.tinted(grey(0.6)), finish::iron); });
     out.picture(hudPicture("btn_hints_mask"), hintMask());
     writeModel(out, hudPicture("map"), {84, 84}, foldedMap);
     writeModel(out, hudPicture("btn_camera"), {82, 62}, cameraFront);
