@@ -93,6 +93,7 @@ private:
         for (const Handle& dot : dots_)
             dot.setFill(dot == dots_.at(current_) ? platform::white : platform::transparent);
         text_.setText(screen_.text(pages[current_].text));
+        if (game_.device.isWide) shrinkToFit(text_, {760, 42});  // The room between title and picture.
     }
 
     Screen& screen_;
