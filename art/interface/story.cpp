@@ -1,6 +1,4 @@
 // Ottilie's two parcels, opened on the table at home: one by day, and one at sunset.
-#include <fstream>
-#include <iterator>
 
 #include "interface/fittings.hpp"
 #include "interface/writing_table.hpp"
@@ -31,20 +29,6 @@ struct Chapter {
     Point insideCentre, aboveCentre;
     Colour light;
 };
-
-/// Reads just enough JSON for a letter: a string with escaped quotes and line breaks.
-std::string englishText(const std::string& key) {
-    std::ifstream file("assets/languages/english.json");
-    const std::string all(std::istreambuf_iterator<char>(file), {});
-    const size_t entry = all.find('"' + key + '"');
-    if (entry == std::string::npos) throw std::runtime_error("no English text for " + key);
-    const size_t start = all.find('"', entry + key.size() + 2) + 1;
-    std::string words;
-    for (size_t at = start; all.at(at) != '"'; ++at) {
-        words += all[at] != '\\' ? all[at] : all.at(++at) == 'n' ? '\n' : all[at];
-    }
-    return words;
-}
 
 /// Lays a model on the table, `height` units above its shadow.
 void setDown(Canvas& c, Point at, double size, double angle, double height, const Modeller& modeller) {

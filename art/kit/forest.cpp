@@ -53,15 +53,10 @@ void forestGiant(Canvas& c, Point foot, double width, double lean, const Ramp& b
           width * 0.78, bark, 0.4, 0.45);
     for (const double way : {-1.0, 1.0, -0.5, 0.55, 0.05}) {
         const double out = way * c.random(0.9, 1.25), down = 0.22 - std::abs(way) * 0.2;
-        Canvas root(Area{foot - Point{0, width * 0.3}, width * 3.2, width * 1.8}, c.density());
-        root.random = Random(c.random.below(999));
-        bough(root,
-              {foot + Point{way * 0.3, -0.85} * width, foot + Point{way * 0.48, -0.25} * width,
-               foot + Point{out * 0.8, down * 0.4} * width, foot + Point{out * 1.15, down} * width},
-              width * 0.42, width * 0.07, bark, 0, 0.6);
-        erase(root, box(foot.x - width * 2, foot.y - width * 2, foot.x + width * 2, foot.y - width * 0.55),
-              width * 0.25);
-        draw(c, root);
+        offshoot(c,
+                 {foot + Point{way * 0.3, -0.95} * width, foot + Point{way * 0.48, -0.25} * width,
+                  foot + Point{out * 0.8, down * 0.4} * width, foot + Point{out * 1.15, down} * width},
+                 width * 0.44, width * 0.07, bark, 0.6);
     }
 }
 

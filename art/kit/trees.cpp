@@ -1,6 +1,7 @@
 #include "kit/trees.hpp"
 
 #include "paint/brushes.hpp"
+#include "paint/compose.hpp"
 
 namespace art {
 namespace {
@@ -92,6 +93,15 @@ void bough(Canvas& c, const Outline& knots, double startWidth, double endWidth, 
         return {mix(bark(tone), mossy, ease(0.62, 0.76, green) * 0.8),
                 saturate((radius - std::abs(at.off)) * 1.6)};
     });
+}
+
+void offshoot(Canvas& c, const Outline& knots, double startWidth, double endWidth, const Ramp& bark,
+              double moss) {
+    Canvas alone(bounds(knots).grown(startWidth), c.density());
+    alone.random = Random(c.random.below(999));
+    bough(alone, knots, startWidth, endWidth, bark, 0, moss);
+    erase(alone, circle(knots.front(), startWidth * 0.95), startWidth * 0.45);
+    draw(c, alone);
 }
 
 void leafyBranch(Canvas& c, const Outline& knots, double width, double leafSize, const Ramp& leaves) {

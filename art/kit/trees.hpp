@@ -19,6 +19,9 @@ void foliage(Canvas& c, Point centre, double radiusX, double radiusY, double lea
 /// A trunk, root or heavy branch in furrowed bark. It swells by `flare` at its start; `moss` runs to 1.
 void bough(Canvas& c, const Outline& knots, double startWidth, double endWidth,
            const Ramp& bark = tones::bark, double flare = 0, double moss = 0.3);
+/// A bough that grows without a seam out of the trunk on which its first knot lies: a root or a limb.
+void offshoot(Canvas& c, const Outline& knots, double startWidth, double endWidth,
+              const Ramp& bark = tones::bark, double moss = 0.5);
 /// A slender branch with side twigs, each ending in a spray of leaves.
 void leafyBranch(Canvas& c, const Outline& knots, double width, double leafSize,
                  const Ramp& leaves = tones::leaf);

@@ -36,8 +36,11 @@ void water(Canvas& c, const Outline& shape, int frame, const WaterLook& look) {
             noise(at.x * 2.6 - phase.x * 2 + swell, at.z * 8 + phase.y * 2 + swell * 2) - 0.5;
         const Point stray = Point{swell * 0.16 + wavelet * 0.12, swell * 0.3 + wavelet * 0.34} *
                             (metre * look.choppiness * ease(-12, 90, out));
-        const Paint seen = beyond.sampleAtPixel(Point{x, shore.clamped(x, 0) - out - 3} + stray);
-        const Colour mirrored = mix(look.sky, seen.colour, seen.alpha) * Colour{0.82, 0.93, 0.96};
+        const Point source = Point{x, shore.clamped(x, 0) - out - 3} + stray;
+        const Paint seen = beyond.sampleAtPixel(source);
+        const Colour overhead = mix(look.sky, look.sky * Colour{0.5, 0.68, 0.84}, ease(0, -500, source.y));
+        const Colour mirrored =
+            mix(overhead, seen.colour, seen.alpha * ease(0, 50, source.y)) * Colour{0.82, 0.93, 0.96};
         const double shallow = ease(1, 0.5, open.clamped(x, y)) * ease(0, 60, out);
         const double bed = cellAt({at.x * 5 + wavelet * 0.6, at.z * 5}).edge;
         const Colour body = look.body(0.36 + swell * 0.2 + shallow * (0.3 + bed));
@@ -76,6 +79,27 @@ void lilyPads(Canvas& c, Area area, int count, double size) {
                 petals::rose(1 - std::abs(splay) * 0.3));
         }
     }
+}
+
+void duck(Canvas& c, Point at, double size, int frame) {
+    rippleRings(c, at, size * 1.7, frame);
+    const Scope placed = c.at(at, size / 20);
+    wash(c, oval({0, 4}, 17, 4), 2, rgb(0xe8e8d8), 0.3);
+    cushion(c,
+            loop({{-22, -13},
+                  {-8, -12},
+                  {8, -11},
+                  {10, -24},
+                  {17, -28},
+                  {21, -22},
+                  {16, -14},
+                  {18, -3},
+                  {0, 1},
+                  {-16, -2}}),
+            5, petals::daisy);
+    fill(c, {{20, -25}, {29, -21}, {20, -20}}, rgb(0xe89428));
+    fill(c, circle({17, -24}, 1), black);
+    line(c, curve({{-14, -8}, {-2, -3}, {8, -7}}), 0.9, petals::daisy(0.1));
 }
 
 Canvas ripplingScene(Output& out, const std::string& background, const std::string& waterStem, Area waterArea,

@@ -19,6 +19,7 @@ struct WaterLook {
 void water(Canvas& c, const Outline& shape, int frame = 0, const WaterLook& look = {});
 /// Rings spreading on the surface from a post, a rock or a rising fish.
 void rippleRings(Canvas& c, Point centre, double radius, int frame);
+void duck(Canvas& c, Point at, double size, int frame);
 void lilyPads(Canvas& c, Area area, int count, double size);
 
 /// Writes a background and its four ripple patches, `waterStem` + "1.jpg" to "4.jpg", and returns the

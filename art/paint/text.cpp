@@ -2,6 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <fstream>
+#include <stdexcept>
+
 #include "paint/brushes.hpp"
 
 namespace art {
@@ -79,6 +82,20 @@ Outline textShape(const std::string& words, Point at, const Lettering& lettering
 void text(Canvas& c, const std::string& words, Point at, const Lettering& lettering, Colour colour,
           double alpha) {
     fill(c, textShape(words, at, lettering), colour, alpha);
+}
+
+// Reads just enough JSON: a string with escaped quotes and line breaks.
+std::string englishText(const std::string& key) {
+    std::ifstream file("assets/languages/english.json");
+    const std::string all(std::istreambuf_iterator<char>(file), {});
+    const size_t entry = all.find('"' + key + '"');
+    if (entry == std::string::npos) throw std::runtime_error("no English text for " + key);
+    const size_t start = all.find('"', entry + key.size() + 2) + 1;
+    std::string words;
+    for (size_t at = start; all.at(at) != '"'; ++at) {
+        words += all[at] != '\\' ? all[at] : all.at(++at) == 'n' ? '\n' : all[at];
+    }
+    return words;
 }
 
 }  // namespace art

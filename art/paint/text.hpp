@@ -25,4 +25,7 @@ Outline textShape(const std::string& words, Point at, const Lettering& lettering
 void text(Canvas& c, const std::string& words, Point at, const Lettering& lettering, Colour colour,
           double alpha = 1);
 
+/// One of the game's own texts, so that a picture never disagrees with it.
+std::string englishText(const std::string& key);
+
 }  // namespace art

@@ -16,33 +16,46 @@ double deckHeight(double x) {
     return 0.8 * std::sin(saturate(x / bridgeLength) * pi);
 }
 
-Outline humpedWall(double bottom, double aboveDeck) {
-    Outline wall{{bridgeLength, bottom}, {0, bottom}};
-    for (int i = 0; i <= 30; ++i) wall.push_back({bridgeLength * i / 30, deckHeight(bridgeLength * i / 30) + aboveDeck});
-    return wall;
+Outline hump(double aboveDeck) {
+    Outline crest;
+    for (int i = 0; i <= 30; ++i)
+        crest.push_back({bridgeLength * i / 30, deckHeight(bridgeLength * i / 30) + aboveDeck});
+    return crest;
 }
 
 /// A level band across the bridge, in short lengths that follow its hump, from the far bank to the near.
 void humpedBand(Canvas& c, const Plane& edge, double width, double aboveDeck, const Material& material) {
     constexpr double step = bridgeLength / 24;
     for (double x = bridgeLength - step; x > -step / 2; x -= step) {
-        const Vec3 from = edge.at({x, deckHeight(x) + aboveDeck}), to = edge.at({x + step, deckHeight(x + step) + aboveDeck});
-        face(c, c.view.plane(from, -edge.normal(), to - from), box(0, -0.01, width, step + 0.04), [&](Point p) {
-            return material(p + Point{0, x});
-        });
+        const Vec3 from = edge.at({x, deckHeight(x) + aboveDeck}),
+                   to = edge.at({x + step, deckHeight(x + step) + aboveDeck});
+        face(c, c.view.plane(from, -edge.normal(), to - from), box(0, -0.01, width, step + 0.04),
+             [&](Point p) {
+                 return material(p + Point{0, x});
+             });
     }
 }
 
 void parapet(Canvas& c, const Plane& side, const Outline& wall) {
     const Plane end = c.view.plane(side.origin, -side.normal(), {0, 1, 0});
-    face(c, side, wall, masonry(0.62, 0.24, tones::honeyStone, 0.1), 1.5);
+    face(c, side, wall, masonry(0.62, 0.24, tones::honeyStone * Colour{1.12, 1.02, 0.84}, 0.1), 1.6);
     humpedBand(c, side.out(0.04), 0.4, parapetHeight, ashlar(9, 0.6, tones::honeyStone));
-    block(c, end, box(-0.06, -0.05, 0.42, 0.72), 0.42, masonry(0.5, 0.25, tones::honeyStone, 0.12));
-    block(c, end.out(-0.03), box(-0.1, 0.7, 0.46, 0.8), 0.5, rock(tones::honeyStone, 3));
+    block(c, end, box(-0.06, -0.05, 0.42, 0.72), 0.3, masonry(0.5, 0.25, tones::honeyStone, 0.12));
+    block(c, end.out(-0.03), box(-0.1, 0.7, 0.46, 0.8), 0.37, rock(tones::honeyStone, 3));
 }
 
 void distance(Canvas& c) {
-    mountains(c, {{-20, 215}, {130, 170}, {290, 236}, {430, 186}, {520, 226}, {640, 160}, {790, 232}, {930, 190}, {1050, 225}}, 0.42);
+    mountains(c,
+              {{-20, 215},
+               {130, 170},
+               {290, 236},
+               {430, 186},
+               {520, 226},
+               {640, 160},
+               {790, 232},
+               {930, 190},
+               {1050, 225}},
+              0.42);
     mountains(c, {{-20, 260}, {160, 240}, {340, 282}, {560, 250}, {720, 280}, {1050, 250}}, 0.15);
     farmland(c, {{-20, 290}, {200, 300}, {420, 310}, {640, 296}, {870, 270}, {1050, 286}}, 0.46, 40);
     distantCastle(c, {880, 274}, 84, 0.4);
@@ -65,12 +78,17 @@ void farBank(Canvas& c) {
     railFence(c, {{520, 402}, {484, 414}, {440, 428}, {408, 448}}, 0.85);
     railFence(c, {{400, 404}, {350, 416}, {300, 432}, {262, 452}, {240, 478}}, 0.85);
     oakTree(c, {742, 428}, 205);
+    hedgerow(c, {{560, 388}, {690, 392}}, 1, hazed(tones::leaf, 0.1));
+
     bush(c, {905, 418}, 110, 52);
     bush(c, {640, 440}, 80, 40);
+    dapple(c, oval({670, 424}, 90, 11), 8, {24, 5}, 0.5);
     wildflowers(c, {540, 440, 200, 40}, 90, petals::poppy);
     wildflowers(c, {170, 470, 260, 80}, 110, petals::buttercup);
-    for (const Outline& shore : {Outline{{-20, 530}, {120, 526}, {300, 540}}, Outline{{430, 490}, {600, 470}, {800, 447}, {1040, 428}}}) {
-        crag(c, ribbon(moved(curve(shore), {0, -5}), 24, 16), {tones::sandstone * grey(0.75), {26, 13}, 0.9, 6});
+    for (const Outline& shore : {Outline{{-20, 530}, {120, 526}, {300, 540}},
+                                 Outline{{430, 490}, {600, 470}, {800, 447}, {1040, 428}}}) {
+        crag(c, ribbon(moved(curve(shore), {0, -5}), 24, 16),
+             {tones::sandstone * grey(0.75), {26, 13}, 0.9, 6});
         scree(c, shore, 6, 30);
         for (const Point p : resampled(curve(shore), 13)) grassTuft(c, p - Point{0, 11}, c.random(8, 17));
     }
@@ -79,12 +97,14 @@ void farBank(Canvas& c) {
 }
 
 void willow(Canvas& c) {
-    shadow(c, oval({60, 505}, 170, 24), 18, 0.55);
+    dapple(c, oval({60, 490}, 210, 40), 22, {40, 9}, 0.6);
     hangingLeaves(c, {80, 190, 330, 170}, 250, 7, hazed(tones::darkLeaf, 0.08));
     bough(c, {{84, 330}, {140, 240}, {215, 170}}, 28, 8);
     bough(c, {{76, 330}, {30, 240}, {-20, 180}}, 30, 12);
     bough(c, {{62, 512}, {84, 420}, {76, 320}, {100, 200}, {90, 90}}, 62, 16, tones::bark, 0.6, 0.5);
-    for (const Area tier : {Area{215, 170, 130, 70}, Area{-5, 170, 130, 90}, Area{150, 90, 190, 80}, Area{30, 50, 210, 90}}) {
+    for (double x = 10; x < 125; x += 11) grassTuft(c, {x, 512 + x * 0.11}, c.random(18, 30));
+    for (const Area tier :
+         {Area{215, 170, 130, 70}, Area{-5, 170, 130, 90}, Area{150, 90, 190, 80}, Area{30, 50, 210, 90}}) {
         foliage(c, tier.centre(), tier.width * 0.45, tier.height * 0.5, 7, tones::birchLeaf);
         hangingLeaves(c, tier, 110 + tier.y * 0.75, 7.5);
     }
@@ -93,11 +113,8 @@ void willow(Canvas& c) {
 void bridge(Canvas& c) {
     const Plane side = bridgeSide(c), farSide = side.out(0.36 - bridgeWidth);
     humpedBand(c, side, bridgeWidth, 0, cobbles(0.24, tones::honeyStone));
-    parapet(c, farSide, join(Outline(), [] {
-                Outline wall = humpedWall(0, parapetHeight), foot = humpedWall(0, 0);
-                return join({wall.begin() + 2, wall.end()}, {foot.begin() + 2, foot.end()});
-            }()));
-    parapet(c, side, humpedWall(waterLevel, parapetHeight));
+    parapet(c, farSide, join(hump(parapetHeight), hump(0)));
+    parapet(c, side, join(hump(parapetHeight), {{0, waterLevel}, {bridgeLength, waterLevel}}));
     const Plane waterline = side.from({0, waterLevel});
     const Outline opening = waterline(arch(archFrom, archTo, 0, archRise));
     {
@@ -115,7 +132,16 @@ void bridge(Canvas& c) {
 void stream(Canvas& c, int frame) {
     const Plane side = bridgeSide(c);
     const Point farPier = side(archTo, waterLevel), nearPier = side(archFrom, waterLevel);
-    water(c, {{-10, 536}, {120, 532}, side(8.6, waterLevel), farPier, farPier + Point{70, -8}, nearPier, {470, 740}, {-10, 740}}, frame);
+    water(c,
+          {{-10, 536},
+           {120, 532},
+           side(8.6, waterLevel),
+           farPier,
+           farPier + Point{70, -8},
+           nearPier,
+           {470, 740},
+           {-10, 740}},
+          frame);
     lilyPads(c, {150, 630, 230, 60}, 20, 17);
     for (const Point rock : Outline{{70, 580}, {255, 604}}) {
         rippleRings(c, rock, 38, frame);
@@ -124,13 +150,16 @@ void stream(Canvas& c, int frame) {
 }
 
 void upperReach(Canvas& c, int frame) {
-    water(c, join(curve({{430, 494}, {600, 474}, {800, 451}, {1040, 432}}), {{430, 610}, {1040, 610}}), frame);
+    water(c, join(curve({{430, 494}, {600, 474}, {800, 451}, {1040, 432}}), {{430, 610}, {1040, 610}}),
+          frame);
     lilyPads(c, {810, 492, 130, 22}, 12, 9);
-    rippleRings(c, {720, 515}, 26, frame);
+    duck(c, {690, 520}, 15, frame);
+    duck(c, {648, 512}, 11, frame);
 }
 
 void nearBank(Canvas& c) {
-    const Outline brink{{-20, 712}, {150, 704}, {320, 682}, {420, 642}, {500, 606}, {660, 578}, {800, 540}, {920, 504}, {1040, 478}};
+    const Outline brink{{-20, 712}, {150, 704}, {320, 682}, {420, 642}, {500, 606},
+                        {660, 578}, {800, 540}, {920, 504}, {1040, 478}};
     meadow(c, below(c, brink));
     track(c, pathAlong(c, {{1060, 512}, {930, 552}, {810, 606}, {660, 660}}, 1.7));
     track(c, pathAlong(c, {{570, 600}, {630, 660}, {610, 720}, {540, 810}}, 2.1));
@@ -139,7 +168,7 @@ void nearBank(Canvas& c) {
     scree(c, {{700, 570}, {800, 541}, {900, 510}}, 6, 34);
     reeds(c, {985, 496}, 70, 52);
     reeds(c, {350, 684}, 80, 84);
-    wildflowers(c, {860, 660, 260, 90}, 70, petals::daisy);
+    wildflowers(c, {880, 700, 220, 70}, 70, petals::daisy);
     wildflowers(c, {800, 560, 150, 24}, 30, petals::cornflower);
     wildflowers(c, {400, 705, 200, 70}, 46, petals::buttercup);
 }
@@ -153,8 +182,10 @@ void foreground(Canvas& c) {
         flowerSpire(c, {930 + i * 16, 800}, c.random(130, 215), i % 2 ? petals::violet : petals::rose);
     }
     for (const Point foot : Outline{{220, 800}, {850, 800}, {1010, 810}}) fern(c, foot, 110);
+    foliage(c, {1010, 10}, 100, 46, 13);
     leafyBranch(c, {{1060, 10}, {970, 56}, {850, 66}}, 12, 14);
     leafyBranch(c, {{1060, 70}, {1000, 104}, {945, 140}}, 8, 14);
+    sunSpecks(c, {300, 500, 560, 240}, 16);
     butterfly(c, {835, 640}, 7, petals::buttercup);
     sunRays(c, {1080, 40}, {480, 620});
 }
@@ -175,7 +206,8 @@ void paintBridgeTrail(Output& out) {
                       draw(c, bank);
                       // The bridge's near end stands on the bank.
                       {
-                          const Scope ashore = c.clipped({{430, 560}, {700, 480}, {700, 612}, {540, 640}, {470, 640}, {430, 625}}, 6);
+                          const Scope ashore = c.clipped(
+                              {{430, 560}, {700, 480}, {700, 612}, {540, 640}, {470, 640}, {430, 625}}, 6);
                           draw(c, arched);
                       }
                       foreground(c);

@@ -39,7 +39,7 @@ void boundary(Canvas& c, double footY) {
 
 void clods(Canvas& c, Point centre, Point spread, int count) {
     for (int i = 0; i < count; ++i)
-        pebble(c, centre + c.random.inDisc() * spread, c.random(2, 8), tones::loam * grey(1.5));
+        pebble(c, centre + c.random.inDisc() * spread, c.random(2, 8), tones::loam * grey(1.15));
 }
 
 void hatchLid(Canvas& c, const Outline& corners) {
@@ -62,7 +62,11 @@ void excavation(Canvas& c, int depth) {
         scaled({{178, 126}, {205, 62}, {262, 4}, {310, 6}, {372, 70}, {410, 128}, {290, 150}}, {size, size},
                {260, 130});
     shadow(c, moved(spoil, {-14, 6}), 8, 0.6);
-    crag(c, loop(spoil), {tones::loam * grey(1.7), {20, 15}, 0, 46});
+    paint(c, roughened(loop(spoil), 5, 16), [&](Point p) {
+        const double crumb = fbm(p.x / 9, p.y / 7, 3), relief = crumb - fbm(p.x / 9 + 0.2, p.y / 7 - 0.2, 3);
+        return tones::loam(0.3 + crumb * 0.5 + relief * 1.8 + dot(p - Point{280, 90}, {0.003, -0.002}));
+    });
+    clods(c, Point{284, 130 - 44 * size}, Point{56, 40} * size, 16 * depth);
     clods(c, {280, 140}, Point{125, 16} * size, 22 * depth);
     paint(
         c, scaled(mouth, {1.1, 1.16}, {10, 90}),
@@ -97,9 +101,10 @@ void grounds(Canvas& c) {
     meadow(c, box(0, 270, 1024, 768));
     distantChurch(c, {60, 284}, 300, 0.14);
     oakTree(c, {440, 296}, 250, hazed(tones::copperLeaf, 0.1));
-    for (const double x : {868, 905}) poplarTree(c, {x, 300}, 250 + (905 - x), tones::needles);
+    oakTree(c, {880, 300}, 215);
+    poplarTree(c, {990, 304}, 290, tones::needles);
     boundary(c, 312);
-    for (const double x : {672, 730}) bush(c, {x, 318}, 120, 130, tones::darkLeaf);
+    for (const double x : {672, 730}) bush(c, {x, 318}, 130, 132);
     track(c, pathAlong(c, {{484, 330}, {490, 400}, {496, 500}, {560, 630}, {660, 810}}, 1.15), tones::gravel,
           2);
     track(c, pathAlong(c, {{-30, 430}, {250, 424}, {490, 420}, {690, 428}}, 0.9), tones::gravel, 2);
@@ -129,8 +134,8 @@ void paintCemetery(Output& out) {
         stand(c, nearestStone, graveCount);
         floweringBush(c, {1000, 720}, 190, 120, petals::daisy);
         for (const Point foot : Outline{{20, 790}, {190, 810}, {920, 815}}) fern(c, foot, 130);
-        leafyBranch(c, {{1060, 0}, {930, 40}, {770, 44}}, 12, 14, tones::darkLeaf);
-        sunRays(c, {1060, -40}, {420, 560}, 1.1);
+
+        sunRays(c, {1060, -40}, {420, 560}, 0.8);
         return c;
     };
     const Canvas c = dugTo(0);
@@ -162,12 +167,13 @@ void beyondGrave(Canvas& c, int number) {
     if (number % 4 == 0) poplarTree(c, {860, 275}, 480, tones::needles);
     boundary(c, backRow ? 330 : 272);
     if (!backRow) {
+        grass(c, box(0, 276, 1024, 336), 0.06);
         track(c, pathAlong(c, {{-40, 372}, {500, 366}, {1060, 374}}, 0.7), tones::gravel, 2);
         standGravestone(c, gravestoneFace(number == 8 ? 3 : number - 4), {210, 322}, 140);
         if (number < 7) standGravestone(c, gravestoneFace(number - 3), {820, 322}, 140);
     }
     blur(c, 1.3);
-    mist(c, 380, 150, 0.14);
+    mist(c, 380, 150, 0.08);
 }
 
 void paintGrave(Output& out, int number) {
@@ -186,13 +192,16 @@ void paintGrave(Output& out, int number) {
     standGravestone(c, gravestoneFace(number), closeFoot, closeHeight, plots[number - 1].lean * 0.6);
     if (number % 3 != 1) ivy(c, {{400, 470}, {408, 390}, {404, 310}}, 40, 15);
     if (number != emptyGrave) {
-        scree(c, {{380, 490}, {340, 610}, {520, 640}, {710, 610}, {665, 490}}, 3, 52,
-              gravestone(number).stone);
-        for (const double x : {450, 590, 520}) broadLeaves(c, {x, x == 520 ? 590 : 560}, 62);
-        blossoms(c, {520, 535}, 110, 36, 30, 12, planted);
+        for (const double x : {430, 620, 520}) broadLeaves(c, {x, x == 520 ? 570 : 545}, 70);
+        foliage(c, {520, 524}, 110, 26, 13);
+        blossoms(c, {520, 518}, 116, 34, 46, 11, planted);
     }
-    wildflowers(c, {170, 580, 340, 160}, 46, wild);
-    wildflowers(c, {900, 700, 280, 110}, 24, wild);
+    bush(c, {number % 2 ? 90 : 960, 420}, 260, 170, number % 3 ? tones::leaf : tones::darkLeaf);
+    for (double x = 20; x < 1024; x += 70) grassTuft(c, {x, 790}, c.random(60, 120));
+    butterfly(c, {c.random(200, 330), c.random(380, 480)}, 13, planted);
+    wildflowers(c, {170, 600, 420, 240}, 60, wild);
+    wildflowers(c, {200, 640, 460, 220}, 30, petals::daisy);
+    wildflowers(c, {860, 760, 380, 90}, 30, wild);
     for (const Point foot : Outline{{40, 810}, {1000, 840}}) fern(c, foot, 170);
     sunRays(c, {1060, -40}, {420, 560});
 

@@ -7,7 +7,7 @@ namespace art {
 namespace {
 
 constexpr double towerFront = 12.2, naveFront = 12.9, towerLeft = -0.45, towerRight = 3.65;
-constexpr Ramp stone = tones::honeyStone;
+constexpr Ramp stone = tones::honeyStone * Colour{1.12, 1.1, 1.04};
 constexpr Area stoneDoor{920, 457, 122, 104};
 
 Texel leadedGlass(Point p) {
@@ -35,9 +35,13 @@ void buttress(Solid& s, double x, double wallZ, double height) {
         -0.26, 0.26, ashlar(0.45, 0.3, stone));
 }
 
+Opening portalIn(const View& view) {
+    return doorwayOn(view.wallAt(towerFront), {629, 452, 122, 192}, Opening::pointed);
+}
+
 void tower(Solid& s, const View& view, bool doorOpen) {
     const Material walls = masonry(0.52, 0.27, stone, 0.02);
-    const Opening portal = doorwayOn(view.wallAt(towerFront), {629, 452, 122, 192}, Opening::pointed);
+    const Opening portal = portalIn(view);
     const Outline hole = moved(portal.outline(), {portal.plane.origin.x, 0});
     s.slab(withHole(box(towerLeft, -0.05, towerRight, 9), hole), towerFront, towerFront + 0.4, walls);
     for (const double x : {towerLeft, towerRight - 0.3})
@@ -49,7 +53,7 @@ void tower(Solid& s, const View& view, bool doorOpen) {
         s.box({towerLeft, y, towerFront - 0.1}, {towerRight, y + 0.15, towerFront}, ashlar(0.7, 1, stone));
     for (const double x : {towerLeft + 0.2, towerRight - 0.2}) buttress(s, x, towerFront, 5.2);
     surround(s, portal, 0.3, stone * grey(1.1));
-    door(s, portal, {.wood = tones::crimson * Colour{0.9, 1.2, 1}, .swing = doorOpen ? 1.3 : 0});
+    door(s, portal, {.wood = tones::crimson * Colour{0.9, 1.2, 1}, .swing = doorOpen ? 1.15 : 0});
     roseWindow(s, {portal.plane.origin.x, 4.5});
     const Outline louvre = pointedArch(1.15, 2.05, 7.4, 0.6, 6.05);
     s.sheet(louvre, towerFront - 0.01, planks(0.2, tones::oldOak, false));
@@ -132,31 +136,36 @@ void planting(Canvas& c, bool stoneDoorOpen) {
     sunRays(c, {1100, -60}, {420, 600}, 0.8);
 }
 
-Canvas built(Canvas c, bool doorOpen) {
+Canvas built(Canvas c) {
     Solid s;
-    tower(s, c.view, doorOpen);
+    tower(s, c.view, false);
     nave(s);
     {
         const Scope gateway = s.at(c.view.onGround({320, 536}), 0.1);
         lychgate(s);
     }
-    if (doorOpen) s.lamp({2.3, 1.6, 14.6}, {0.9, 0.5, 0.2}, 1.2);
     renderOnGround(c, s);
-    shadow(c, c.view.wallAt(towerFront)(pointedArch(0.76, 2.41, 1.4, 1.2)), 2, doorOpen ? 0.55 : 0);
     return c;
 }
 
 void paintChurchOutside(Output& out) {
     Canvas land = afternoonCanvas(430);
     surroundings(land);
-    Canvas c = built(land, false), doorOpen = built(land, true), stoneDoorOpen = c;
+    Canvas c = built(land), stoneDoorOpen = c;
     planting(c, false);
-    planting(doorOpen, false);
     planting(stoneDoorOpen, true);
     out.background("images/scenes/scene_church_outside.jpg", c);
     out.review("church_outside",
                {{75, 480, 150, 350}, {320, 460, 300, 260}, {630, 450, 200, 200}, {920, 450, 120, 120}});
-    out.patch("images/objects/obj_church_outside_door_open.jpg", doorOpen, c, {629, 452, 170, 230});
+    out.patch("images/objects/obj_church_outside_door_open.jpg", c, {629, 452, 170, 230}, [](Canvas& state) {
+        const Outline doorway = portalIn(state.view).onCanvas();
+        const Scope within = state.clipped(doorway);
+        Solid s;
+        tower(s, state.view, true);
+        render(state, s);
+        illuminate(state, moved(scaled(doorway, {0.8, 1}, {690, 0}), {0, -20}), 12, {0.5, 0.44, 0.44});
+        glow(state, {655, 470}, 70, rgb(0xffa040), 0.35);
+    });
     out.patch("images/objects/obj_church_outside_clue_door_open.jpg", stoneDoorOpen, c, {920, 459, 140, 124});
     out.review("church_outside_open");
 }

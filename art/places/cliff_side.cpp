@@ -8,21 +8,27 @@
 namespace art {
 namespace {
 
-constexpr RockFace cliff{.facet = {190, 105}, .moss = 0.25, .roundness = 60};
+constexpr RockFace cliff{
+    .tones = tones::sandstone * Colour{1.08, 1.12, 1.14}, .facet = {190, 105}, .moss = 0.25, .roundness = 60};
 constexpr RockFace underside{tones::sandstone * Colour{0.66, 0.66, 0.76}, {70, 150}, 0.2, 30};
 
 void openAirBeside(Canvas& c, int seed) {
     summerSky(c, 300, seed);
     valley(c, 296, seed);
     farmland(c, {{-20, 420}, {300, 400}, {700, 420}}, 0.42, 110);
-    for (const double y : {600, 650, 700, 750}) woodland(c, {{-20, y}, {520, y + 20}}, 26, 0.4);
+    for (double y = 610; y < 830; y += 17) {
+        woodland(c, {{-20, y}, {150, y + c.random(-30, 10)}, {380, y - 20}}, y * 0.04,
+                 0.5 - (y - 600) * 0.0008);
+    }
     mist(c, 300, 780, 0.35);
 }
 
 /// A level shelf of rock. `lip` is its outer edge from left to right, and `back` where it meets the cliff.
-void ledge(Canvas& c, const Outline& back, const Outline& lip, double thickness) {
-    Outline root = moved(lip, {thickness * 0.25, thickness});
-    shadow(c, join(lip, moved(root, {-30, 30})), 20, 0.6);
+/// The rock beneath leans to the right by `splay`.
+void ledge(Canvas& c, const Outline& back, const Outline& lip, double splay) {
+    constexpr double thickness = 330;
+    const Outline root = moved(lip, {splay * thickness, thickness});
+
     crag(c, join(moved(lip, {0, -8}), root), underside);
     const Outline top = roughened(join(back, lip), 6, 30);
     fill(c, moved(top, {0, 4}), tones::sandstone(0.3));
@@ -55,6 +61,7 @@ Scope atDial(Canvas& c) {
 
 void firstLedge(Canvas& c) {
     openAirBeside(c, 33);
+    pineTree(c, {76, 330}, 230);
     crag(c,
          {{-60, 340},
           {40, 322},
@@ -63,23 +70,29 @@ void firstLedge(Canvas& c) {
           {260, -50},
           {1080, -50},
           {1080, 820},
-          {230, 820},
-          {150, 660},
-          {-60, 600}},
+          {330, 820},
+          {310, 660},
+          {250, 566},
+          {130, 548},
+          {-60, 560}},
          cliff);
-    shadow(c, {{-40, 500}, {420, 500}, {520, 800}, {240, 800}, {150, 650}, {-40, 590}}, 26, 0.6);
-    fill(c, roughened(box(14, 476, 262, 512), 3, 20), rgb(0x14100e));
-    ledge(c, {{-40, 478}, {22, 478}}, {{-40, 548}, {40, 540}, {76, 522}, {22, 478}}, 70);
+    shadow(c,
+           {{-40, 490}, {420, 490}, {520, 800}, {340, 800}, {318, 655}, {255, 556}, {130, 540}, {-40, 550}},
+           8, 0.5);
+    fill(c, roughened(box(26, 474, 272, 512), 3, 20), rgb(0x14100e));
+    ledge(c, {{-40, 478}, {22, 478}}, {{-40, 548}, {40, 540}, {70, 516}, {22, 478}}, -0.04);
     ledge(c, {{256, 480}, {500, 486}, {760, 500}, {1060, 520}},
-          {{256, 480}, {322, 530}, {380, 590}, {560, 640}, {800, 668}, {1060, 660}}, 260);
+          {{256, 480}, {322, 530}, {380, 590}, {560, 640}, {800, 668}, {1060, 660}}, 0.2);
 
     Solid s;
     const Scope flight = s.at(c.view.onGround({838, 540}), -0.5);
     for (int i = 0; i < 20; ++i) {
         const Outline tread = roughened(box(-0.68, i * 0.2, 0.68, i * 0.2 + 0.5), 0.03, 0.3);
-        s.prism(tread, i * 0.25, i * 0.25 + 0.25, rock(tones::sandstone * grey(1.15), i));
+        s.prism(tread, i * 0.25, i * 0.25 + 0.25, rock(tones::sandstone * grey(1.25), i));
+        s.prism(moved(tread, {0, -0.04}), i * 0.25 + 0.2, i * 0.25 + 0.255,
+                rock(tones::sandstone * grey(1.6), i));
     }
-    shadow(c, {{700, 520}, {850, -20}, {1024, -20}, {960, 540}}, 20, 0.65);
+    shadow(c, {{700, 520}, {850, -20}, {1024, -20}, {960, 540}}, 20, 0.8);
     renderOnGround(c, s);
     crag(c, {{945, 570}, {950, 440}, {985, 280}, {1000, 100}, {1080, -40}, {1080, 600}}, {.facet = {90, 90}});
     crag(c,
@@ -96,7 +109,7 @@ void firstLedge(Canvas& c) {
          {.facet = {90, 90}});
     ivy(c, {{330, -10}, {350, 120}, {325, 270}}, 110, 10);
     ivy(c, {{700, -10}, {690, 110}, {715, 230}}, 80, 10);
-    pineTree(c, {120, 268}, 190);
+    bush(c, {385, 490}, 150, 84, tones::darkLeaf);
     tuftsAt(c,
             {{160, 180}, {60, 326}, {470, 496}, {690, 512}, {960, 580}, {420, 604}, {640, 650}, {880, 666}});
     scree(c, {{540, 498}, {660, 510}}, 10, 44, tones::sandstone);
@@ -107,13 +120,13 @@ void firstLedge(Canvas& c) {
 
 Canvas platform(const Canvas& scene) {
     Canvas c = scene.layer();
-    const Outline top{{14, 466}, {240, 466}, {312, 524}, {84, 524}};
+    const Outline top{{14, 466}, {240, 466}, {304, 516}, {76, 516}};
     paint(
         c, roughened(join({top[0], top[3], top[2]}, moved({top[0], top[3], top[2]}, {0, 24})), 1.5, 16),
-        [](Point p) { return tones::honeyStone(fbm(p.x / 12, p.y / 7) * 0.6 + (p.x > 84 ? 0.05 : -0.15)); });
+        [](Point p) { return tones::honeyStone(fbm(p.x / 12, p.y / 7) * 0.6 + (p.x > 76 ? 0.05 : -0.15)); });
     face(c, c.view.ground(), c.view.ground().local(top), ashlar(0.9, 2, tones::honeyStone), 1.1);
     line(c, {top[3], top[2]}, 1.6, tones::honeyStone(1), 0.8);
-    for (double x = 102; x < 305; x += 24) fill(c, polygon({x, 536}, 6, 4), tones::honeyStone(0), 0.8);
+    for (double x = 94; x < 297; x += 24) fill(c, polygon({x, 528}, 6, 4), tones::honeyStone(0), 0.8);
     return c;
 }
 
@@ -125,11 +138,11 @@ void paintFirstLedge(Output& out) {
                       stem = "images/objects/obj_cliff_side_1_";
     out.background(scene, c);
     out.patch(stem + "platform_shadow.jpg", c, {173, 540, 330, 150}, [](Canvas& state) {
-        shadow(state, {{70, 520}, {300, 520}, {290, 590}, {130, 590}}, 14, 0.7);
+        shadow(state, {{80, 520}, {300, 520}, {296, 590}, {250, 556}, {100, 544}}, 6, 0.7);
     });
     out.cutOut(stem + "platform.png", platform(c), {161, 511, 310, 100});
     out.cutOut(stem + "mask.png", c, {145, 422, 400, 200},
-               {{-60, 322}, {345, 322}, {345, 478}, {22, 478}, {76, 522}, {-60, 522}});
+               {{-60, 322}, {345, 322}, {345, 478}, {22, 478}, {70, 516}, {-60, 522}});
     out.picture(stem + "puzzle_dial.png", resized(cliffDialFace(), 96, 96));
     out.picture(stem + "puzzle_marker.png", resized(cliffDialButtonFace(), 40, 29));
     out.patch(stem + "puzzle_completed.jpg", c, {535, 321, 200, 140}, [](Canvas& state) {
@@ -234,7 +247,7 @@ void secondLedge(Canvas& c) {
          cliff);
     shadow(c, box(850, 0, 1100, 480), 50, 0.5);
     ledge(c, {{130, 480}, {260, 452}, {420, 456}, {700, 474}, {860, 452}, {1060, 420}},
-          {{130, 480}, {150, 540}, {280, 612}, {520, 650}, {760, 612}, {900, 540}, {1060, 492}}, 330);
+          {{130, 480}, {150, 540}, {280, 612}, {520, 650}, {760, 612}, {900, 540}, {1060, 492}}, 0.25);
     bough(c, {{200, 478}, {176, 400}, {120, 330}, {130, 240}, {70, 170}}, 40, 9, tones::bark, 0.7);
     bough(c, {{126, 310}, {190, 250}, {250, 236}}, 15, 5);
     bough(c, {{150, 366}, {80, 340}, {30, 300}}, 13, 4);
@@ -244,7 +257,9 @@ void secondLedge(Canvas& c) {
     }
     ivy(c, {{770, -10}, {790, 130}, {765, 260}}, 120, 10);
     hangingLeaves(c, {490, 20, 170, 40}, 170, 8, tones::leaf);
-    boulder(c, {351, 520}, 150, 46, tones::granite, 0.1);
+    shadow(c, oval({335, 514}, 70, 12), 8, 0.7);
+    crag(c, {{298, 512}, {312, 482}, {351, 474}, {392, 482}, {404, 512}, {351, 520}},
+         {tones::granite, {70, 50}, 0, 12});
     tuftsAt(c, {{225, 486}, {470, 468}, {690, 482}, {190, 556}, {430, 634}, {690, 622}, {420, 268}});
     scree(c, {{500, 470}, {660, 482}}, 10, 40, tones::sandstone);
     const Scope stone = atCarvedStone(c);
@@ -304,8 +319,8 @@ void paintSecondLedge(Output& out) {
     clothFolds(
         lifted,
         loop(
-            {{384, 528}, {392, 496}, {408, 484}, {430, 500}, {452, 518}, {466, 534}, {430, 540}, {404, 542}}),
-        {402, 484});
+            {{376, 536}, {388, 514}, {386, 490}, {404, 496}, {422, 516}, {468, 526}, {446, 540}, {410, 546}}),
+        {378, 478});
     out.patch("images/objects/obj_cliff_side_2_cloth.jpg", lifted, c, {351, 453, 260, 210});
     out.patch("images/items/item_red_ball.jpg", lifted, {351, 453, 96, 96}, [](Canvas& state) {
         paintItem(state, Item::red_ball, {.centre = {351, 451}, .size = 58, .shadow = ItemPlacement::none});

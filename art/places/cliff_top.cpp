@@ -1,6 +1,5 @@
 // The brink of the cliff, where a crank in the old tree draws a flight of steps out of the rock.
 #include "items/items.hpp"
-#include "kit/interior.hpp"
 #include "kit/nature.hpp"
 
 namespace art {
@@ -13,12 +12,17 @@ Outline headland() {
     return roughened({{-40, 405},
                       {200, 398},
                       {400, 406},
-                      {482, 424},
-                      {510, 462},
-                      {590, 552},
-                      {650, 630},
-                      {730, 722},
-                      {790, 800},
+                      {462, 402},
+                      {506, 430},
+                      {522, 470},
+                      {572, 492},
+                      {604, 548},
+                      {612, 574},
+                      {668, 596},
+                      {700, 660},
+                      {712, 690},
+                      {770, 716},
+                      {812, 800},
                       {-40, 800}},
                      7, 34);
 }
@@ -31,10 +35,8 @@ void farBelow(Canvas& c) {
     const Outline river = curve({{700, 372}, {790, 392}, {750, 430}, {900, 480}, {880, 550}, {1060, 640}});
     gradient(c, ribbon(river, 2, 36), {700, 370}, {950, 600}, {0xe8ecd8, 0xa8d0d8, 0x78acc4});
     woodland(c, moved(river, {-26, 14}), 17, 0.34);
-    for (const double y : {660, 700, 740, 780})
-        woodland(c, {{600, y - 30}, {1040, y}}, 22 + (y - 660) * 0.14, 0.3);
+    for (double y = 660; y < 820; y += 20) woodland(c, {{600, y - 30}, {1040, y}}, 22 + (y - 660) * 0.1, 0.3);
     mist(c, 300, 800, 0.22);
-    cumulus(c, {960, 450}, 200, 36);
 }
 
 void clifftop(Canvas& c) {
@@ -43,11 +45,14 @@ void clifftop(Canvas& c) {
         meadow(c, box(0, 380, 820, 790));
         track(c, pathAlong(c, {{500, 460}, {400, 510}, {350, 600}, {400, 810}}, 1.1));
         crag(c,
-             {{420, 400}, {520, 400}, {830, 800}, {660, 800}, {610, 690}, {540, 590}, {470, 510}, {450, 450}},
-             {.facet = {120, 40}, .moss = 0.35, .roundness = 12});
+             {{420, 390}, {560, 390}, {860, 800}, {620, 800}, {590, 690}, {520, 600}, {470, 520}, {440, 450}},
+             {.facet = {150, 50}, .moss = 0.35, .roundness = 12});
+        for (const Area rock : {Area{476, 436, 80, 44}, Area{620, 640, 130, 52}, Area{715, 770, 180, 76}}) {
+            boulder(c, rock.centre(), rock.width, rock.height, tones::sandstone * grey(1.1));
+        }
         dapple(c, {{0, 420}, {330, 430}, {300, 560}, {0, 680}}, 36, {70, 15}, 0.62);
     }
-    grass(c, {{0, 404}, {420, 408}, {450, 510}, {640, 790}, {0, 790}}, 0.11);
+    grass(c, {{0, 404}, {420, 408}, {480, 510}, {680, 790}, {0, 790}}, 0.11);
     bush(c, {60, 430}, 190, 100);
     wildflowers(c, {110, 600, 220, 130}, 70, petals::violet);
     wildflowers(c, {530, 680, 90, 110}, 24, petals::daisy);
@@ -57,12 +62,18 @@ void clifftop(Canvas& c) {
 
 void windBentTree(Canvas& c) {
     foliage(c, {300, 50}, 290, 80, 9, tones::darkLeaf);
-    bough(c, {{280, 250}, {380, 214}, {480, 216}, {580, 208}, {700, 196}}, 50, 8);
+
     bough(c, {{270, 200}, {200, 130}, {70, 90}}, 56, 16);
     bough(c, {{290, 170}, {360, 132}, {450, 126}, {540, 90}}, 36, 9);
-    for (const double way : {-1, 1})
-        bough(c, {{270 + way * 25, 430}, {270 + way * 70, 480}, {270 + way * 140, 496}}, 46, 8);
+
     bough(c, {{268, 490}, {272, 380}, {270, 270}, {290, 150}, {300, 40}}, 128, 60, tones::bark, 0.45, 0.25);
+    for (const double way : {-1.0, 1.0, 0.3})
+        offshoot(c,
+                 {{270 + way * 34, 400}, {270 + way * 72, 476}, {270 + way * 150, 520 - std::abs(way) * 18}},
+                 52, 9);
+    offshoot(c, {{275, 262}, {340, 226}, {420, 212}, {490, 218}, {580, 206}, {700, 196}}, 52, 8, tones::bark,
+             0.2);
+    leafyBranch(c, {{560, 208}, {610, 232}, {670, 236}}, 6, 10);
     for (const Area mass :
          {Area{60, 50, 110, 60}, Area{250, 20, 120, 50}, Area{440, 40, 100, 50}, Area{570, 84, 80, 40},
           Area{705, 176, 56, 24}, Area{620, 150, 44, 18}, Area{150, 130, 56, 28}}) {
@@ -78,22 +89,19 @@ void windBentTree(Canvas& c) {
 
 Canvas slidingSteps(const Canvas& scene) {
     constexpr int count = 7;
-    Solid s;
-    for (int i = 0; i < count; ++i) {
-        const double level = -0.12 * i, back = 452 + i * 46, front = back + 30;
-        const auto edgeAt = [](double y) { return 465 + (y - 427) * 0.83; };
-        Outline plan;
-        for (const Point p : Outline{{edgeAt(back) - 30, back},
-                                     {edgeAt(back) + 246, back},
-                                     {edgeAt(front) + 232, front},
-                                     {edgeAt(front) - 40, front}}) {
-            const Vec3 corner = scene.view.onGround(p, level);
-            plan.push_back({corner.x, corner.z});
-        }
-        s.prism(roughened(plan, 0.025, 0.3), level - 0.17, level, rock(tones::sandstone * grey(1.12), i));
-    }
     Canvas c = scene.layer();
-    render(c, s);
+    for (int i = count - 1; i >= 0; --i) {
+        // Each step lies lower than the last, and tucks under it.
+        const double back = 448 + i * 46, front = back + 34, left = 425 + (back - 427) * 0.83,
+                     right = left + 282;
+        const Outline riser = roughened(box(left, front - 4, right + 20, front + 19), 2.5, 24);
+        crag(c, riser, {tones::sandstone * Colour{0.6, 0.6, 0.68}, {90, 40}, 0.2, 5});
+        const Outline tread =
+            roughened({{left, back}, {right, back}, {right + 22, front}, {left, front}}, 2.5, 30);
+        face(c, c.view.ground(), c.view.ground().local(tread), rock(tones::sandstone * grey(1.2), i), 1.05);
+        shadow(c, box(left, back, right + 10, back + 12), 6, i > 0 ? 0.6 : 0);
+        line(c, roughened({{left, front}, {right + 20, front}}, 1.5, 20), 1.6, tones::sandstone(1), 0.5);
+    }
     return c;
 }
 

@@ -2,16 +2,18 @@
 #include "items/items.hpp"
 #include "kit/interior.hpp"
 #include "kit/nature.hpp"
+#include "puzzles/close_up.hpp"
 
 namespace art {
 namespace {
 
 constexpr double potHeight = 0.6, soilHeight = 0.4;
 
-Texel weatheredClay(Point p) {
+Texel weatheredClay(Point around) {
+    const Point p{std::abs(around.x + 0.02), around.y};
     const double stain = fbm(p.x * 7, p.y * 11, 5), bloom = ease(0.55, 0.75, fbm(p.x * 5 + 9, p.y * 4, 5));
     const Colour clay = mix(terracotta(0.3 + stain * 0.65), rgb(0xc8c0a0), bloom * 0.55);
-    return {mix(clay, tones::meadow(stain), ease(0.6, 0.72, fbm(p.x * 9, p.y * 6 + 4, 5)) * 0.7),
+    return {mix(clay, tones::meadow(stain), ease(0.6, 0.72, fbm(p.x * 14, p.y * 18 + 4, 6)) * 0.55),
             stain * 0.006};
 }
 
@@ -127,7 +129,7 @@ void herbBed(Canvas& c) {
         bigPot(s);
     }
     renderOnGround(c, s);
-    bush(c, {345, 452}, 62, 32, hazed(tones::leaf, 0.2));
+    for (const double x : {320, 365, 415}) bush(c, {x, 456}, 62, 36, hazed(tones::leaf, 0.08));
     for (int i = 0; i < 9; ++i)
         flowerSpire(c, {385 + i * 7, 468 - i % 3 * 6}, c.random(40, 54), petals::violet);
     broadLeaves(c, {335, 474}, 24);
@@ -178,11 +180,16 @@ void paintPot(Output& out) {
     meadow(c, box(wholeScene));
     track(c, oval({480, 800}, 460, 230));
     grass(c, box(0, 0, 1024, 820), 0.09);
-    for (const Point foot : Outline{{70, 180}, {930, 130}, {980, 420}, {40, 520}}) broadLeaves(c, foot, 170);
-    blossoms(c, {110, 330}, 110, 110, 16, 20, petals::daisy);
-    blossoms(c, {900, 620}, 120, 90, 18, 17, petals::cornflower);
+    for (const Point foot : Outline{{330, 130}, {640, 110}}) fern(c, foot, 230, tones::leaf);
+    for (const Point foot : Outline{{70, 180}, {930, 150}, {990, 420}, {30, 600}}) broadLeaves(c, foot, 190);
+    for (const auto& [clump, colour] : {std::pair{Point{100, 350}, petals::daisy},
+                                        {{930, 650}, petals::buttercup},
+                                        {{500, 60}, petals::rose}}) {
+        foliage(c, clump, 130, 100, 24);
+        blossoms(c, clump, 120, 96, 26, 19, colour);
+    }
     shadow(c, oval({420, 520}, 370, 290), 40, 0.8);
-    blur(c, 1.5);
+    blur(c, 1);
 
     c.view.horizon = 384;
     c.view.lamps[0].at = Vec3{420, 620, -660};
@@ -197,8 +204,9 @@ void paintPot(Output& out) {
         if (i % 3 == 0) cushion(c, leafShape(p, p + polar(c.random(0, 6), 46), 12), 4, tones::copperLeaf);
     }
     broadLeaves(c, {400, 400}, 44, tones::birchLeaf);
-    snail(c, {735, 205});
-    ivy(c, {{900, 790}, {830, 600}, {850, 420}, {815, 300}}, 110, 42);
+    snail(c, {700, 226});
+    ivySpray(c, {{880, 790}, {790, 620}, {812, 450}, {790, 320}}, 44);
+    ivySpray(c, {{120, 790}, {230, 690}, {270, 570}}, 24);
     sunRays(c, {1040, -60}, {480, 500}, 0.7);
     out.background("images/scenes/scene_cottage_garden_pot.jpg", c);
     out.patch("images/items/item_brass_key.jpg", c, {504, 510, 210, 130}, [](Canvas& state) {

@@ -53,7 +53,7 @@ void appleTree(Canvas& c) {
             cushion(c, circle(mass + c.random.inDisc() * Point{50, 30}, 3.8), 3, petals::poppy);
         }
     }
-    for (const Point spray : Outline{{660, 222}, {634, 268}, {812, 176}, {705, 166}})
+    for (const Point spray : Outline{{660, 222}, {634, 268}, {680, 282}, {600, 214}, {812, 176}, {705, 166}})
         foliage(c, spray, 22, 12, 7);
 }
 

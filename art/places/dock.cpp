@@ -26,27 +26,6 @@ void jetty(Solid& s, double span, double width) {
     }
 }
 
-void duck(Canvas& c, Point at, double size, int frame) {
-    rippleRings(c, at, size * 1.7, frame);
-    const Scope placed = c.at(at, size / 20);
-    wash(c, oval({0, 4}, 17, 4), 2, rgb(0xe8e8d8), 0.3);
-    cushion(c,
-            loop({{-22, -13},
-                  {-8, -12},
-                  {8, -11},
-                  {10, -24},
-                  {17, -28},
-                  {21, -22},
-                  {16, -14},
-                  {18, -3},
-                  {0, 1},
-                  {-16, -2}}),
-            5, petals::daisy);
-    fill(c, {{20, -25}, {29, -21}, {20, -20}}, rgb(0xe89428));
-    fill(c, circle({17, -24}, 1), black);
-    line(c, curve({{-14, -8}, {-2, -3}, {8, -7}}), 0.9, petals::daisy(0.1));
-}
-
 void wornShore(Canvas& c, const Outline& shore, double stoneSize) {
     scree(c, shore, stoneSize * 0.2, stoneSize);
     for (const Point p : resampled(curve(shore), stoneSize * 0.7))
@@ -86,8 +65,14 @@ void mineHill(Canvas& c) {
     wornShore(c, {{548, 345}, {560, 292}}, 24);
     crag(c, {{850, 440}, {860, 340}, {920, 280}, {1050, 240}, {1050, 520}, {930, 500}}, stone);
     bush(c, {880, 480}, 110, 60);
-    bush(c, {625, 300}, 80, 46);
+    for (const Area shrub : {Area{690, 156, 70, 34}, Area{900, 104, 110, 44}, Area{850, 280, 96, 58},
+                             Area{960, 282, 120, 56}, Area{625, 300, 80, 46}}) {
+        bush(c, shrub.centre(), shrub.width, shrub.height);
+    }
+    ivy(c, {{800, 104}, {812, 160}, {796, 230}}, 50, 5);
     railFence(c, {{815, 306}, {790, 352}, {790, 420}, {740, 510}, {630, 584}}, 0.9);
+    floweringBush(c, {960, 560}, 150, 70, petals::buttercup);
+    scree(c, {{820, 505}, {900, 530}}, 16, 46);
     wildflowers(c, {770, 620, 320, 130}, 110, petals::buttercup);
     wildflowers(c, {620, 380, 90, 70}, 40, petals::daisy);
 }
@@ -100,8 +85,10 @@ void alder(Canvas& c) {
          {Area{30, 70, 90, 66}, Area{190, 40, 100, 46}, Area{330, 84, 74, 42}, Area{215, 128, 70, 36}}) {
         foliage(c, mass.centre(), mass.width, mass.height, 8.5);
     }
+    for (double x = 10; x < 110; x += 12) grassTuft(c, {x, 498}, c.random(16, 28));
     reeds(c, {250, 448}, 120, 66);
     boulder(c, {900, 740}, 210, 100);
+    for (double x = 810; x < 1000; x += 22) grassTuft(c, {x, 756}, c.random(26, 44));
     floweringBush(c, {730, 770}, 150, 80, petals::rose);
     for (const Point foot : Outline{{20, 800}, {130, 820}, {1000, 800}}) fern(c, foot, 120);
 }
@@ -121,7 +108,7 @@ void paintDockTrail(Output& out) {
     Canvas trees = beyond.layer();
     alder(trees);
     ripplingScene(out, "images/scenes/scene_dock_trail.jpg", "images/objects/obj_dock_trail_water_",
-                  {278, 354, 570, 220}, beyond, [&](Canvas& c, int frame) {
+                  {278, 354, 640, 220}, beyond, [&](Canvas& c, int frame) {
                       water(c, box(-10, 265, 600, 470), frame, {.mirror = 0.8});
                       lilyPads(c, {190, 385, 220, 46}, 24, 11);
                       duck(c, {225, 320}, 12, frame);
@@ -183,6 +170,7 @@ void paintDock(Output& out) {
                       lilyPads(c, {930, 620, 230, 130}, 20, 32);
                       lilyPads(c, {930, 290, 190, 40}, 18, 12);
                       renderOnGround(c, deck);
+                      dapple(c, {{-40, 540}, {200, 600}, {330, 800}, {-40, 800}}, 50, {110, 30}, 0.5);
                       reeds(c, {990, 810}, 190, 230);
                       sunRays(c, {1060, -80}, {560, 480}, 0.9);
                   });

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Colour murk = rgb(0x1c6470);
 constexpr Ramp sand{0x24484c, 0x4c7c70, 0x8cac88, 0xd0dca8};
+constexpr Ramp oldBronze = tones::brass * Colour{1.02, 0.74, 0.66};
 constexpr Ramp weed{0x062024, 0x0e4438, 0x2c7c4c, 0x8cc468};
 constexpr Ramp drownedStone{0x1c3038, 0x3c5c60, 0x6c8c84, 0xa8c0a8};
 // The descent overshoots, so the picture goes on below the last view of it.
@@ -39,8 +40,11 @@ void waterweed(Canvas& c, Point foot, double height, const Ramp& ramp) {
             spine.push_back(foot + Point{(splay + std::sin(t * 9 + phase) * 0.04) * t, -t} * tall +
                             Point{splay * 60, 0});
         }
-        gradient(c, ribbon(spine, 3 + height * 0.035, 1), foot + Point{0, tall * strand * 0.07},
-                 foot - Point{0, tall * 1.2}, ramp);
+        const double width = 3 + height * 0.035;
+
+        const Scope rooted = c.at({0, hash(strand, int(foot.x)) * width * 2});
+        gradient(c, join({foot + Point{splay * 40, width * 2}}, ribbon(spine, width, 1)),
+                 foot + Point{0, tall * strand * 0.07}, foot - Point{0, tall * 1.2}, ramp);
     }
 }
 
@@ -62,7 +66,7 @@ void fish(Canvas& c, Point at, double size, double haze) {
 void chestBands(Solid& s, const Outline& endShape) {
     const Scope endOn = s.at({}, pi / 2);
     for (const double x : {-0.56, -0.24, 0.24, 0.56})
-        s.sides(endShape, x - 0.035, x + 0.035, metal(tones::brass, 0.4));
+        s.sides(endShape, x - 0.035, x + 0.035, metal(oldBronze, 0.4));
 }
 
 void chestLid(Solid& s, double open) {
@@ -79,10 +83,10 @@ void chest(Solid& s, double open, double lockSwing = 0) {
                   hollow = box(bounds(plan).grown(-0.045));
     s.prism(withHole(plan, hollow), 0, chestRim, planks(0.15, tones::oak, false));
     s.prism(withHole(box(bounds(plan).grown(0.012)), hollow), chestRim - 0.04, chestRim + 0.004,
-            metal(tones::brass, 0.4));
+            metal(oldBronze, 0.4));
     s.level(hollow, 0.32, rock(sand * Colour{1.5, 1.1, 0.9}));
     for (const double x : {-0.55, -0.24, 0.24, 0.55}) {
-        s.box({x - 0.04, 0, -0.345}, {x + 0.04, chestRim, -0.32}, metal(tones::brass, 0.4));
+        s.box({x - 0.04, 0, -0.345}, {x + 0.04, chestRim, -0.32}, metal(oldBronze, 0.4));
         for (const double y : {0.08, 0.2, 0.32}) s.ball({x, y, -0.345}, 0.015, metal(tones::brass));
     }
     chestLid(s, open);
@@ -124,9 +128,13 @@ void riverBed(Canvas& c) {
         },
         5);
     for (const Area rock : {Area{420, 795, 150, 60}, Area{930, 820, 240, 130}}) {
-        boulder(c, rock.centre(), rock.width, rock.height, hazed(drownedStone, 0.5, murk));
+        boulder(c, rock.centre(), rock.width, rock.height, drownedStone, 0);
+        glaze(
+            c, oval(rock.at(0.5, 0.1), rock.width, rock.height * 1.3),
+            [](Point, Colour under) { return mix(under, murk, 0.5); }, 40);
     }
     for (const auto& [x, width, haze] : {std::tuple{250.0, 34.0, 0.62}, {95.0, 66.0, 0.25}}) {
+        shadow(c, oval({x - 10, 740 + width * 2.4}, width, width * 0.2), 10, 0.5);
         bough(c, {{x, 740 + width * 2.4}, {x + 6, 400}, {x, -20}}, width, width,
               hazed(tones::forestBark, haze, murk), 0.1, 0.9);
     }
@@ -224,19 +232,18 @@ void paintChest(Output& out) {
     const Vec3 middle = c.view.onGround({500, 366}, 0.42);
     const Scope placed = s.at({middle.x, 0, middle.z}, -0.06);
     chest(s, degrees(104));
-    for (int i = 0; i < 170; ++i) {
+    for (int i = 0; i < 420; ++i) {
         const Scope spilt =
             s.at({s.random(-0.48, 0.48), s.random(0.325, 0.35), s.random(-0.25, 0.25)}, s.random(0, 6));
         const Scope askew = s.tilted(s.random(0, 0.4));
-        s.rod({}, {0, 0.005, 0}, 0.026, metal(i % 3 ? tones::brass : pewter));
+        s.rod({}, {0, 0.005, 0}, 0.026, metal(i % 5 ? tones::gold * Colour{1.3, 0.9, 0.7} : pewter));
     }
-    s.surface(
-        14, 14, {0.4, 0.4},
-        [](double u, double v) {
-            const double plump = std::sqrt(std::sin(u * pi) * std::sin(v * pi) + 1e-6);
-            return Vec3{(u - 0.5) * 0.42, 0.35 + plump * 0.06, (v - 0.5) * 0.36 + 0.02};
-        },
-        cloth(tones::crimson * grey(1.5)));
+    s.lathe({0, 0.33, 0.02}, curve({{0.16, 0}, {0.2, 0.04}, {0.17, 0.075}, {0.09, 0.085}, {0, 0.065}}),
+            cloth(tones::crimson * grey(1.15)), 40);
+    for (int i = 0; i < 44; ++i) {
+        const Point round = polar(i * pi / 22, 0.2);
+        s.ball({round.x, 0.375, round.y + 0.02}, 0.013, plain(rgb(0xfff0e0), 1));
+    }
     renderOnGround(c, s, {.haze = murk, .hazePerMetre = 0.08, .nookSize = 0.12});
     caustics(c, box(wholeScene.grown(40)), 240);
     for (const Point foot : Outline{{0, 820}, {1010, 840}}) waterweed(c, foot, 520, weed);

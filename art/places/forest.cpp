@@ -35,12 +35,14 @@ void forestLight(Canvas& c, const std::vector<double>& beamsAt) {
 void thornBush(Canvas& c, Point foot, double width, double height) {
     bush(c, foot, width, height, bramble);
     for (int i = 0; i < 11; ++i) {
-        const double reach = c.random(-0.5, 0.5) * width, rise = c.random(0.6, 1.08) * height;
-        const Outline cane = curve({foot + Point{reach * 0.2, -8}, foot + Point{reach * 0.5, -rise},
-                                    foot + Point{reach, -rise * 0.7}});
-        line(c, cane, 3.2, rgb(0x24140e));
-        line(c, moved(cane, {0.7, -0.5}), 1.2, rgb(0x94603c));
-        for (const Point p : resampled(cane, 11)) dab(c, p, p + polar(c.random(0, 6), 7), 2.4, rgb(0x8c6c44));
+        const double reach = c.random(-0.48, 0.48) * width, rise = c.random(0.35, 0.95) * height;
+        const Point from = foot + Point{-reach * 0.6, -rise * 0.45};
+        const Outline cane =
+            curve({from, foot + Point{reach * 0.3, -rise}, foot + Point{reach, -rise * 0.6}});
+        line(c, cane, 3.6, rgb(0x14100c));
+        line(c, moved(cane, {0.7, -0.5}), 1.4, rgb(0x6c5c3c));
+        foliage(c, from, 16, 12, 8, bramble);
+        for (const Point p : resampled(cane, 11)) dab(c, p, p + polar(c.random(0, 6), 7), 2.4, rgb(0x7c7448));
         foliage(c, cane.back(), 14, 11, 8, bramble);
     }
     for (int i = 0; i < 22; ++i) {
@@ -56,15 +58,17 @@ void paintEntrance(Output& out) {
     glow(c, {130, 330}, 200, rgb(0x9cd8b8), 0.55);
     track(c, pathAlong(c, {{582, 326}, {566, 356}, {600, 420}, {580, 520}, {640, 810}}, 1.5),
           tones::forestEarth);
-    track(c, pathAlong(c, {{110, 360}, {130, 410}, {240, 490}, {540, 580}}, 1.3), tones::forestEarth);
+    track(c, pathAlong(c, {{60, 328}, {104, 356}, {130, 410}, {240, 490}, {540, 580}}, 1.3),
+          tones::forestEarth);
     forestFloor(c);
+    bush(c, {40, 352}, 130, 50, hazed(tones::forestLeaf, 0.35, forestAir));
     forestGiant(c, {385, 430}, 70, -30);
     forestGiant(c, {790, 440}, 76, 20);
     undergrowth(c, {860, 480, 330, 130}, 16);
     undergrowth(c, {440, 450, 70, 50}, 4);
     forestGiant(c, {985, 610}, 160, 40);
     forestGiant(c, {-30, 540}, 110, 50);
-    bough(c, {{960, 210}, {830, 130}, {660, 110}}, 50, 12, tones::forestBark, 0, 0.6);
+    offshoot(c, {{985, 240}, {900, 165}, {800, 110}, {680, 40}}, 56, 18, tones::forestBark);
     ivy(c, {{960, 600}, {945, 400}, {975, 200}}, 90, 12, tones::forestLeaf);
     canopy(c, 150);
     undergrowth(c, {170, 690, 340, 100}, 9);
@@ -89,12 +93,12 @@ void hollowTree(Canvas& c, const Outline& doorway) {
     bough(c, {{490, 170}, {640, 90}, {820, 70}}, 96, 28, bark, 0, 0.6);
     shadow(c, oval({360, 455}, 340, 50), 30, 0.75);
     bough(c, {{410, 452}, {412, 250}, {420, -80}}, 290, 250, bark, 0.3, 0.35);
-    for (const Outline& root : {Outline{{300, 380}, {230, 455}, {130, 490}, {40, 496}},
-                                Outline{{335, 400}, {310, 480}, {240, 550}, {200, 600}},
-                                Outline{{540, 370}, {600, 440}, {690, 470}},
-                                Outline{{535, 410}, {580, 490}, {665, 560}, {690, 630}}}) {
-        shadow(c, ribbon(moved(curve(root), {-6, 14}), 60, 14), 8, 0.6);
-        bough(c, root, 70, 9, bark, 0, 0.7);
+    for (const Outline& root : {Outline{{318, 340}, {240, 450}, {130, 490}, {40, 496}},
+                                Outline{{345, 350}, {315, 475}, {240, 550}, {200, 600}},
+                                Outline{{525, 330}, {590, 435}, {690, 470}},
+                                Outline{{530, 360}, {575, 485}, {665, 560}, {690, 630}}}) {
+        shadow(c, ribbon(moved({root.begin() + 1, root.end()}, {-6, 14}), 50, 14), 8, 0.6);
+        offshoot(c, root, 70, 9, bark, 0.7);
     }
     shadow(c, scaled(doorway, {1.3, 1.16}, {450, 380}), 12, 0.7);
     bough(c, {{385, 440}, {383, 340}, {390, 276}, {450, 243}, {510, 276}, {517, 340}, {515, 440}}, 20, 20,
@@ -118,6 +122,7 @@ void paintHollowTree(Output& out) {
     forestDepths(c, 860, 8);
     track(c, pathAlong(c, {{1060, 400}, {880, 430}, {760, 500}, {560, 530}, {450, 450}}, 1.25),
           tones::forestEarth);
+    track(c, oval({590, 590}, 90, 44), tones::forestEarth * Colour{0.85, 0.75, 0.75});
     forestFloor(c);
     forestGiant(c, {70, 410}, 66, -24);
     undergrowth(c, {130, 430, 240, 50}, 9);
@@ -162,7 +167,7 @@ Canvas bracketFace() {
     for (const double y : {392, 552}) rivet(r, {530, y}, 9, brass);
     moulding(r, path("M530 510 C620 520 668 440 664 320"), 20, brass);
     moulding(r, path("M530 430 C560 370 630 370 626 420 C622 452 584 446 590 420"), 11, brass);
-    flourish(r, {652, 470}, 90, brass, -0.9);
+
     rosette(r, {530, 470}, 27, brass);
     r.mound(circle({664, 326}, 19), brass, 12, 14, 16);
     for (const double side : {-1, 1}) {
@@ -185,7 +190,7 @@ Scope atBracket(Canvas& c) {
 }
 
 void pipeMouth(Canvas& c) {
-    const Material brass = metal(tones::brass * grey(1.4));
+    const Material brass = metal(tones::brass * Colour{2.2, 1.6, 1.3});
     Solid s;
     const Scope placed = s.at(c.view.onGround({92, 572}));
     s.lathe({}, {{0.2, 0}, {0.2, 0.04}, {0.12, 0.06}, {0.12, 0.14}}, brass);
@@ -218,7 +223,7 @@ void paintSunlitClearing(Output& out) {
         drawRaised(c, bracketFace(), 12);
     }
     pipeMouth(c);
-    track(c, oval({770, 566}, 56, 16), tones::loam, 0.5);
+    track(c, oval({770, 566}, 56, 16), tones::forestEarth * grey(0.7), 0.5);
     canopy(c, 120);
     undergrowth(c, {930, 690, 220, 100}, 7);
     toadstools(c, {620, 500}, 20);
@@ -238,7 +243,7 @@ void paintSunlitClearing(Output& out) {
     });
     out.patch("images/items/item_mandrake.jpg", c, {770, 527, 150, 140}, [](Canvas& state) {
         paintMandrakeLeaves(
-            state, {.centre = {770, 560}, .size = 130, .light = grey(1.15), .shadow = ItemPlacement::none});
+            state, {.centre = {770, 560}, .size = 160, .light = grey(1.15), .shadow = ItemPlacement::none});
     });
     out.review("forest_3", {{550, 260, 195, 250}, {122, 500, 160, 160}});
 }

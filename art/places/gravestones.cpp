@@ -10,7 +10,7 @@ namespace {
 constexpr double fullHeight = 430;
 constexpr Ramp limestone{0x5c5648, 0x948c74, 0xc4bc9c, 0xe4dcc0};
 constexpr Ramp redSandstone{0x4c3028, 0x845444, 0xb08064, 0xd0a888};
-constexpr Ramp blueSlate{0x2c3440, 0x4c5868, 0x748090, 0x9ca8b0};
+constexpr Ramp blueSlate{0x38424e, 0x606e7e, 0x8c98a6, 0xb4c0c8};
 
 Outline bothSides(const std::string& rightHalf) {
     return symmetric(path(rightHalf));
@@ -18,7 +18,7 @@ Outline bothSides(const std::string& rightHalf) {
 
 void lichen(Canvas& c) {
     glaze(c, box(c.area()), [&, shift = c.random(0, 99)](Point p, Colour under) {
-        const double blot = fbm(p.x / 26 + shift, p.y / 26, 5), damp = ease(-110, 20, p.y) * 0.26;
+        const double blot = fbm(p.x / 26 + shift, p.y / 26, 5), damp = ease(-80, 20, p.y) * 0.26;
         const Colour stained = under * (0.84 + 0.3 * noise(p.x / 13 + shift, p.y / 170));
         const Colour crusted =
             mix(stained, rgb(0xc8bc68) * (luminance(under) + 0.4), ease(0.68, 0.71, blot) * 0.6);
@@ -58,17 +58,17 @@ Canvas gravestoneFace(int number) {
     r.slab(roughened(grave.shape, 2, 26), stone, 24, 8);
     const Outline field = scaled(grave.shape, {0.84, 0.88}, {0, -250});
     r.raise(field, -6, 2);
-    r.inlay(field, stuff::stone(grave.stone * grey(0.8)));
+    r.inlay(field, stuff::stone(grave.stone * grey(0.9)));
     emboss(r, grave.upper, upperCarving, dressed);
     emboss(r, grave.lower, lowerCarving, dressed);
     const Outline name = textShape(grave.name, {0, -96}, {.font = "Noto Serif Bold", .size = 32});
     r.raise(name, -3, 0.8);
-    fill(r.pigment, name, grave.stone(0) * 0.5, 0.85);
+    fill(r.pigment, name, grave.stone(0) * 0.3, 0.85);
     runes(r, {-76, -64}, 152, 14);
     crack(r, {number % 2 ? 130 : -130, -130 - number * 9}, number % 2 ? 2.8 : 0.3, 56);
     r.slab(roughened(box(-162, -34, 162, 10), 2, 30), stone, 34, 7);
     Canvas face =
-        r.lit({.from = {0.55, -0.5, 0.66}, .key = {1.05, 0.9, 0.66}, .ambient = {0.36, 0.39, 0.48}});
+        r.lit({.from = {0.55, -0.5, 0.66}, .key = {1.15, 0.98, 0.7}, .ambient = {0.36, 0.39, 0.48}});
     face.random = Random(number);
     lichen(face);
     return face;

@@ -49,7 +49,9 @@ void oldCart(Solid& s) {
                planks(0.17, tones::oak));
     }
     s.box({-0.58, 0.85, -0.34}, {0.58, 0.95, 0.34}, rock(tones::iron));
-    for (const double x : {-0.3, 0.0, 0.3}) rubble(s, {x, 0.97, 0}, 0.27, 40, tones::iron);
+    for (const double x : {-0.3, 0.0, 0.3}) {
+        s.ball({x, 0.84, 0}, 0.27, cobbles(0.07, tones::iron));
+    }
 }
 
 void hillside(Canvas& c) {
@@ -69,6 +71,13 @@ void hillside(Canvas& c) {
           {960, 560},
           {-40, 570}},
          {tones::granite * Colour{1.06, 1, 0.92}, {170, 110}, 0.45, 50, -0.2});
+    for (const Outline& shoulder :
+         {Outline{{-40, 250}, {90, 230}, {200, 290}, {290, 330}, {370, 440}, {400, 560}, {-40, 570}},
+          Outline{{730, 560}, {745, 440}, {800, 380}, {890, 400}, {950, 470}, {975, 560}}}) {
+        shadow(c, moved(shoulder, {-6, -18}), 26, 0.75);
+        crag(c, shoulder, {tones::granite * Colour{1.14, 1.08, 0.96}, {120, 90}, 0.4, 60, -0.2});
+    }
+    shadow(c, oval({560, 230}, 220, 110), 50, 0.45);
     for (const Area tuft :
          {Area{60, 125, 150, 56}, Area{230, 66, 110, 50}, Area{770, 150, 110, 46}, Area{860, 330, 70, 40}}) {
         bush(c, tuft.centre(), tuft.width, tuft.height);
@@ -89,7 +98,7 @@ void tunnel(Canvas& c, bool lit) {
     for (const double z : {11.0, 13.2, 15.6, 18.5}) timberFrame(s, z);
     railway(s, {{tunnelX, 22}, {tunnelX, portalDepth - 0.4}});
     if (lit) s.lamp({0.3, 1.9, 9.6}, firelight * 1.2, 3);
-    const Scope gloom = c.lit({0.03, 0.04, 0.07}, {{{0.7, 0.6, 8.6}, {0.3, 0.3, 0.34}, 0.9}});
+    const Scope gloom = c.lit({0.03, 0.04, 0.07}, {{{0.7, 1, 8.6}, {1.1, 0.95, 0.8}, 0.9}});
     const Scope mouth =
         c.clipped(c.view.wallAt(portalDepth)(box(tunnelX - halfWidth, 0, tunnelX + halfWidth, headroom)));
     render(c, s);

@@ -45,7 +45,7 @@ void roads(Canvas& c) {
 
 void forestEdge(Canvas& c) {
     for (const Area mass : {Area{420, 290, 60, 80}, Area{330, 220, 110, 170}, Area{90, 240, 170, 210}}) {
-        foliage(c, mass.centre(), mass.width, mass.height, 8, tones::darkLeaf);
+        foliage(c, mass.centre(), mass.width, mass.height, 8, mass.x > 400 ? tones::leaf : tones::darkLeaf);
     }
     Canvas within = forestCanvas(325, 1.9);
     forestDepths(within, 512, 3);
@@ -57,7 +57,7 @@ void forestEdge(Canvas& c) {
 }
 
 void gatewayTrees(Canvas& c) {
-    bough(c, {{352, 250}, {300, 150}, {210, 110}}, 30, 12);
+    bough(c, {{358, 230}, {310, 150}, {210, 110}}, 30, 12);
     bough(c, {{352, 452}, {348, 340}, {362, 200}, {410, 70}}, 54, 26, tones::bark, 0.7, 0.6);
     bough(c, {{90, 150}, {170, 90}, {280, 60}}, 50, 20);
     forestGiant(c, {70, 490}, 112, 14, tones::bark);
@@ -99,8 +99,16 @@ void paintTrail1(Output& out) {
         layer(lit);
     }
     Canvas dark = lit;
-    shadow(dark, forestMouth(), 22, 1, rgb(0x0c1420));
-    illuminate(lit, oval({220, 420}, 90, 70), 44, {1.8, 1.3, 0.8});
+    glaze(
+        dark, scaled(forestMouth(), {1.2, 1.2}, {235, 280}),
+        [](Point p, Colour under) {
+            const double outside =
+                ease(370, 480, p.y + std::abs(p.x - 235) * 0.2 + noise(p.x / 30, p.y / 7) * 20);
+            return under * mix(rgb(0x101a26), white, squared(outside));
+        },
+        16);
+    shadow(lit, forestMouth(), 22, 0.5, rgb(0x203848));
+    illuminate(lit, oval({220, 420}, 90, 70), 44, {2.1, 1.7, 1.1});
     for (Canvas* c : {&dark, &lit}) {
         gatewayTrees(*c);
         signpost(*c);

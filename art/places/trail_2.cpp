@@ -25,8 +25,10 @@ void cliffPath(Canvas& c) {
     for (const double x : {205, 245, 20}) pineTree(c, {x, 310}, 190 - x * 0.2, hazed(tones::needles, 0.2));
     const Outline slope{{-20, 272}, {110, 272}, {210, 296}, {300, 370}, {400, 450}, {440, 520}};
     meadow(c, join(curve(slope), {{-20, 640}, {380, 560}}));
-    crag(c, {{205, 330}, {222, 292}, {262, 300}, {318, 352}, {352, 420}, {300, 432}, {235, 385}}, {.facet = {60, 36}, .moss = 0.6, .roundness = 18});
-    track(c, ribbon(curve({{135, 274}, {165, 310}, {140, 360}, {200, 440}, {330, 520}, {480, 590}}), 26, 110));
+    crag(c, {{205, 330}, {222, 292}, {262, 300}, {318, 352}, {352, 420}, {300, 432}, {235, 385}},
+         {.facet = {60, 36}, .moss = 0.6, .roundness = 18});
+    track(c,
+          ribbon(curve({{135, 274}, {165, 310}, {140, 360}, {200, 440}, {330, 520}, {480, 590}}), 26, 110));
     for (int i = 0; i < 7; ++i) {
         const Point tread = along(curve({{160, 300}, {146, 345}, {165, 400}, {225, 456}}), i / 6.0);
         shadow(c, oval(tread + Point{0, 5 + i * 0.6}, 22 + i * 4.5, 4), 3, 0.5);
@@ -34,9 +36,11 @@ void cliffPath(Canvas& c) {
     }
     bough(c, {{88, 282}, {90, 235}, {80, 185}, {100, 130}}, 30, 14, tones::bark, 0.6);
     bough(c, {{84, 200}, {130, 170}, {185, 160}}, 12, 4);
-    for (const Point mass : Outline{{30, 130}, {95, 100}, {175, 138}, {115, 145}}) foliage(c, mass, 48, 26, 5.5);
+    for (const Point mass : Outline{{30, 130}, {95, 100}, {175, 138}, {115, 145}})
+        foliage(c, mass, 48, 26, 5.5);
     fill(c, circle({89, 243}, 4), tones::iron(0.2));
-    crag(c, {{-30, 330}, {50, 318}, {96, 372}, {110, 450}, {170, 530}, {120, 580}, {-30, 600}}, {.facet = {80, 46}, .moss = 0.6});
+    crag(c, {{-30, 330}, {50, 318}, {96, 372}, {110, 450}, {170, 530}, {120, 580}, {-30, 600}},
+         {.facet = {80, 46}, .moss = 0.6});
     bush(c, {30, 335}, 90, 50);
     scree(c, {{100, 585}, {190, 540}}, 20, 50, tones::sandstone);
     scree(c, {{300, 438}, {380, 452}}, 12, 34, tones::sandstone);
@@ -44,9 +48,9 @@ void cliffPath(Canvas& c) {
 
 void roadside(Canvas& c) {
     const Scope seeded = c.seeded(4);
-    paint(c, {{700, 372}, {1024, 362}, {1024, 520}, {800, 500}, {690, 420}}, [](Point p) {
-        return tones::straw(0.55 + 0.4 * fbm(p.x / 60, p.y / 7));
-    }, 3);
+    paint(
+        c, {{700, 372}, {1024, 362}, {1024, 520}, {800, 500}, {690, 420}},
+        [](Point p) { return tones::straw(0.55 + 0.4 * fbm(p.x / 60, p.y / 7)); }, 3);
     for (int i = 0; i < 9000; ++i) {
         const double y = 368 + i / 60.0, size = (y - 320) * 0.1;
         const Point ear{c.random(690 + std::max(0.0, y - 420) * 1.3, 1030), y};
@@ -56,12 +60,14 @@ void roadside(Canvas& c) {
     wildflowers(c, {880, 480, 300, 70}, 70, petals::poppy);
     dapple(c, {{560, 600}, {1024, 520}, {1024, 790}, {300, 790}}, 40, {90, 18}, 0.55);
     grass(c, below(c, {{0, 280}, {200, 300}, {330, 372}, {1024, 372}}), 0.11);
-    for (const auto& [foot, height] : {std::pair{Point{612, 368}, 105}, {{660, 392}, 160}}) poplarTree(c, foot, height);
+    for (const auto& [foot, height] : {std::pair{Point{612, 368}, 105}, {{660, 392}, 160}})
+        poplarTree(c, foot, height);
     fieldWall(c, {655, 425}, {800, 560}, 0.55);
     fieldWall(c, {800, 560}, {1060, 600}, 0.55);
     birchTree(c, {935, 620}, 600, 0.02);
     birchTree(c, {1000, 640}, 560, 0.08);
-    for (const Point foot : Outline{{800, 578}, {880, 600}, {965, 645}}) grassTuft(c, foot, 42);
+    for (const Point foot : Outline{{800, 578}, {880, 600}, {935, 626}, {1000, 646}, {60, 596}, {160, 560}})
+        grassTuft(c, foot, 42);
     floweringBush(c, {905, 668}, 120, 64, petals::daisy);
     wildflowers(c, {230, 650, 300, 110}, 70, petals::cornflower);
     wildflowers(c, {420, 430, 90, 50}, 30, petals::buttercup);
@@ -80,7 +86,8 @@ Canvas scene(bool portcullisUp) {
 void distantCrank(Canvas& c) {
     const Outline crank{{89, 243}, {94, 245}, {98, 228}, {108, 231}};
     line(c, crank, 4, tones::iron(0.1));
-    line(c, moved(crank, {0.5, -0.5}), 1.8, tones::brass(0.85));
+    line(c, crank, 2, tones::steel(0.75));
+    line(c, {crank[2], crank[3]}, 3.4, tones::oak(0.9));
 }
 
 void paintTrail2(Output& out) {

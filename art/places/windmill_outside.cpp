@@ -34,7 +34,7 @@ void tower(Solid& s) {
 
 void porch(Solid& s, const View& view, bool open) {
     const Opening way = doorwayOn(view.wallAt(porchFront), {450, 360, 112, 210}, Opening::round);
-    door(s, way, {.wood = tones::oak * grey(1.15), .swing = open ? 1.25 : 0});
+    door(s, way, {.wood = tones::oak * grey(1.15), .swing = open ? 1.0 : 0});
     surround(s, way, 0.25, tones::honeyStone);
     const Scope placed = s.on(way.plane);
     const Material stones = masonry(0.42, 0.24, tones::honeyStone, 0.02);
@@ -65,13 +65,15 @@ void cellarHatch(Solid& s, const View& view, const Canvas& tiles, bool open) {
     const Scope lower = s.at({0, 0.22, 0.07});
     const Scope leaning = s.tilted(pi / 2 - slope);
     s.sheet(box(-half, 0, half, span), 0, glowing([](Point p) {
-                return Texel{tones::honeyStone(fraction(p.y * 4) < 0.6 ? 0.55 : 0) *
-                             squared(saturate(0.9 - p.y * 0.7))};
+                return Texel{tones::honeyStone(fraction(p.y * 4) < 0.6 ? 0.55 : 0) * Colour{1.2, 1, 0.7} *
+                             saturate(1 - p.y * 0.75)};
             }));
-    const Scope hinged = s.at({half, 0, -0.01}, open ? -2.15 : 0);
-    const Scope leaf = s.at({-half, 0, 0});
+    const Scope hinged = s.at({0, span, -0.01});
+    const Scope raised = s.tilted(open ? 2.35 : 0);
+    const Scope leaf = s.at({0, -span, 0});
     s.slab(box(-half, 0, half, span), -0.05, 0, planks(0.16, tones::oak * grey(1.15)));
-    s.sheet(box({0, span / 2, 0.8, 0.95}), -0.055, pictured(tiles, {0, span / 2, 0.8, 0.95}));
+    s.sheet(box({0, span / 2, 0.8, 0.95}), -0.055,
+            showing(tiles, {0, span / 2, 0.8, 0.95}, 100, plain(black)));
     for (const double y : {0.12, span - 0.12})
         s.box({-half, y - 0.035, -0.065}, {half, y + 0.035, 0.015}, metal(tones::iron));
 }
@@ -95,7 +97,15 @@ Canvas withMill(Canvas c, const Canvas& tiles, bool doorOpen, bool hatchOpen) {
     tower(s);
     porch(s, c.view, doorOpen);
     cellarHatch(s, c.view, tiles, hatchOpen);
-    for (const Point foot : Outline{{585, 478}, {622, 484}, {600, 494}}) sack(s, c.view.onGround(foot), 0.66);
+    barrel(s, c.view.onGround({578, 476}), 0.85);
+    {
+        const Scope millstone = s.at(c.view.onGround({630, 484}) + Vec3{0, 0.03, 0}, 0.4);
+        const Scope leaning = s.tilted(0.25);
+        s.slab(ring({0, 0.42}, 0.09, 0.42), 0, 0.16, rock(tones::granite * grey(1.2)));
+        for (int i = 0; i < 14; ++i)
+            s.wire({Point{0, 0.42} + polar(i * pi / 7, 0.13), Point{0, 0.42} + polar(i * pi / 7 + 0.4, 0.4)},
+                   0, 0.006, plain(tones::granite(0)));
+    }
     renderOnGround(c, s);
     ivy(c, {{40, 470}, {62, 300}, {80, 110}}, 100, 9);
     floweringBush(c, {20, 540}, 120, 80, petals::rose);
@@ -114,7 +124,7 @@ Canvas sail() {
     Canvas c({-42, reach / 2, 168, reach}, 1.5);
     paint(c, box(left + 6, 130, -4, reach - 22), [](Point p) {
         const double belly = std::sin(p.y / 46 * 2 * pi) * 0.05 + fbm(p.x / 40, p.y / 16) * 0.4;
-        return tones::parchment(0.52 + belly - p.x / 700);
+        return tones::parchment(0.36 + belly - p.x / 900);
     });
     const Ramp wood = tones::oak * grey(1.15);
     for (double y = 130; y < reach - 8; y += 46.5) limb(c, {{left + 2, y}, {right, y}}, 6, 6, wood);
@@ -134,7 +144,7 @@ void paintWindmill(Output& out) {
     out.review("windmill_outside", {{650, 640, 500, 230}, {450, 350, 200, 250}, {190, 460, 200, 200}},
                {{scene}, {blade, Point{237, -85}}});
     out.patch("images/objects/obj_windmill_cellar_door_open.jpg", withMill(land, tiles, false, true), c,
-              {259, 457, 380, 280});
+              {259, 457, 500, 520});
     out.patch("images/objects/obj_windmill_outside_door_open.jpg", withMill(land, tiles, true, false), c,
               {450, 343, 150, 280});
     out.review("windmill_outside_open");
