@@ -9,14 +9,14 @@
 
 namespace dv {
 
-/// The rules of a picture whose tiles are swapped in pairs. Tiles count from 0.
-class TileSwap {
+/// The rules of tiles that swap their places in pairs. Tiles count from 0.
+template <class Place>
+class PlaceSwap {
 public:
     enum class Move { selected, deselected, swapped };
 
-    /// Plays on the saved tile centres themselves.
-    TileSwap(std::span<TileCenter> tiles, std::span<const TileCenter> solution)
-        : tiles_(tiles), solution_(solution) {}
+    /// Plays on the saved places themselves.
+    PlaceSwap(std::span<Place> tiles, std::span<const Place> solution) : tiles_(tiles), solution_(solution) {}
 
     Move touch(std::size_t tile) {
         const auto earlier = std::exchange(selected_, std::nullopt);
@@ -29,13 +29,16 @@ public:
         return Move::swapped;
     }
 
-    std::span<const TileCenter> tiles() const { return tiles_; }
+    std::span<const Place> tiles() const { return tiles_; }
     bool solved() const { return std::ranges::equal(tiles_, solution_); }
 
 private:
-    std::span<TileCenter> tiles_;
-    std::span<const TileCenter> solution_;
+    std::span<Place> tiles_;
+    std::span<const Place> solution_;
     std::optional<std::size_t> selected_;
 };
+
+/// A picture cut into tiles.
+using TileSwap = PlaceSwap<TileCenter>;
 
 }  // namespace dv

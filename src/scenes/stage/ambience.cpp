@@ -7,13 +7,20 @@ constexpr platform::SpriteSheet flames{"images/animations/cave_1_flames.png", {1
 
 }  // namespace
 
-void playAmbientLoop(Screen& screen, const AmbientLoop& loop) {
+Action playAmbientLoop(Screen& screen, const AmbientLoop& loop) {
     platform::Mixer& mixer = screen.game.runtime.mixer;
     const int channel = mixer.findFreeChannel(loop.firstChannel);
     screen.game.core.playOnChannel(channel, loop.sound, loop.volume, platform::Mixer::forever);
-    screen.onLeaving([&core = screen.game.core, channel, time = loop.fadeOut] {
-        core.fadeOutAudioChannel(channel, time);
+
+    // Once the loop is silenced, its channel may be playing something else.
+    bool& playing = screen.keep<bool>(true);
+    screen.onLeaving([&core = screen.game.core, &playing, channel, time = loop.fadeOut] {
+        if (playing) core.fadeOutAudioChannel(channel, time);
     });
+    return [&mixer, &playing, channel] {
+        playing = false;
+        mixer.stop(channel);
+    };
 }
 
 void ambientLoopOnArrival(Screen& screen, const AmbientLoop& loop) {
@@ -59,9 +66,12 @@ Flame::Flame(Screen& screen, const Handle& parent, Point at, Point scale, Millis
       sprite_(parent.sprite(flames, at).setScale(scale.x, scale.y).hide()),
       soundFadeOut_(soundFadeOut) {}
 
-void Flame::light() const {
+Action Flame::light() const {
     sprite_.fadeIn(500ms);
-    start();
+    return [sprite = sprite_, silence = start()] {
+        sprite.fadeOut(1000ms);
+        silence();
+    };
 }
 
 void Flame::burn() const {
@@ -69,10 +79,10 @@ void Flame::burn() const {
     start();
 }
 
-void Flame::start() const {
+Action Flame::start() const {
     sprite_.play(flames);
-    playAmbientLoop(*screen_,
-                    {.sound = Sfx::fire, .volume = 0.2, .firstChannel = 11, .fadeOut = soundFadeOut_});
+    return playAmbientLoop(*screen_,
+                           {.sound = Sfx::fire, .volume = 0.2, .firstChannel = 11, .fadeOut = soundFadeOut_});
 }
 
 }  // namespace dv

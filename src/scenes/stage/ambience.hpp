@@ -21,7 +21,8 @@ constexpr AmbientLoop wind(int firstChannel) {
     return {Sfx::ambienceWindBlowing, 0.8, firstChannel};
 }
 
-void playAmbientLoop(Screen& screen, const AmbientLoop& loop);
+/// Returns what silences it before the visit ends.
+Action playAmbientLoop(Screen& screen, const AmbientLoop& loop);
 /// Waits for the end of the incoming transition.
 void ambientLoopOnArrival(Screen& screen, const AmbientLoop& loop);
 
@@ -43,13 +44,13 @@ class Flame {
 public:
     Flame(Screen& screen, const Handle& parent, Point at, Point scale, Millis soundFadeOut = 400ms);
 
-    /// Catches, over half a second.
-    void light() const;
+    /// Catches, over half a second. Returns what lets it die down.
+    Action light() const;
     /// Has been burning all along.
     void burn() const;
 
 private:
-    void start() const;
+    Action start() const;
 
     Screen* screen_;
     Handle sprite_;

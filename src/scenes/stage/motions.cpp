@@ -16,6 +16,11 @@ Script spin(Handle object, double degrees, Millis time) {
     for (;;) co_await object.to({.rotation = object.rotation() + degrees}, time);
 }
 
+Script turnQuarter(Handle piece) {
+    co_await piece.to({.rotation = piece.rotation() + 90}, 500ms);
+    if (piece.rotation() >= 360) piece.setRotation(0);
+}
+
 Script turnCrank(Stage& stage, Crank crank) {
     stage.sound(Sfx::turnCrankHandle);
     crank.turning.fadeIn(500ms);

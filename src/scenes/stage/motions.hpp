@@ -15,6 +15,9 @@ void rattle(const Stage& stage, const Handle& jolted);
 /// Turns without end, by `degrees` every `time`.
 Script spin(Handle object, double degrees, Millis time);
 
+/// Turns clockwise by a right angle, and comes to rest below 360 degrees.
+Script turnQuarter(Handle piece);
+
 /// A crank in its socket, as three pictures that lie on one another.
 struct Crank {
     Handle up;

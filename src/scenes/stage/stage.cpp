@@ -131,10 +131,10 @@ void Stage::puzzleReturn(Millis wait) const {
     after(wait, [this] { returnSolved(); });
 }
 
-void Stage::solve(const Progress& progress, Millis wait) const {
+void Stage::solve(const Progress& progress, Millis wait, Sfx lock, double volume) const {
     if (is(progress.sets.front())) return;
     record(progress);
-    sound(Sfx::unlock1, 0.5);
+    sound(lock, volume);
     puzzleReturn(wait);
 }
 

@@ -99,7 +99,8 @@ public:
     void puzzleReturn(Millis wait) const;
     /// The usual end of a puzzle: the progress is saved, a lock springs, and after a pause the player is led
     /// back. Does nothing if the progress's first flag is set already.
-    void solve(const Progress& progress, Millis wait = 500ms) const;
+    void solve(const Progress& progress, Millis wait = 500ms, Sfx lock = Sfx::unlock1,
+               double volume = 0.5) const;
     /// In the parent, on arrival from the solved puzzle: `undo` at once puts back the unsolved look, and
     /// `open` plays the opening a little later.
     void solvedReveal(Action undo, Action open);
