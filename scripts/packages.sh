@@ -1,8 +1,9 @@
 # Sourced by the other scripts: installs those Debian packages that are missing.
 
+BUILD_PACKAGES=(g++ cmake ninja-build pkgconf)
 GAME_PACKAGES=(
-    g++ cmake ninja-build pkg-config
-    libsdl2-dev libmpg123-dev libjpeg-dev libpixman-1-dev libpango1.0-dev libcairo2-dev
+    "${BUILD_PACKAGES[@]}"
+    libsdl2-dev libasound2-dev libmpg123-dev libjpeg-dev libpixman-1-dev libpango1.0-dev libcairo2-dev
     nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev ca-certificates xdg-utils
     fonts-noto-core fonts-noto-cjk fonts-league-spartan
 )

@@ -28,6 +28,7 @@ void Player::boot() {
         .seed = options.seed++,
         .locale = options.locale,
         .realNetwork = options.realNetwork,
+        .density = options.density,
     });
     pictures_ = platform_->pictures();
     game_ = std::make_unique<Game>(platform_->runtime(), options.config);

@@ -19,6 +19,8 @@ struct PlayerOptions {
     std::uint64_t seed = 1;
     std::string locale = "en";
     bool realNetwork = false;
+    /// Above 0, pictures and fonts are the real ones.
+    double density = 0;
 };
 
 /// Someone with the game installed. They touch, wait and look, and what they know of the game's state

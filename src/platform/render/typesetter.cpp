@@ -98,6 +98,8 @@ public:
         return all;
     }
 
+    bool hasAllGlyphs() const override { return pango_layout_get_unknown_glyphs_count(layout_.get()) == 0; }
+
     void trace(const Pen& pen, Point topLeft) const override {
         for (const Line& line : lines_) {
             // A baseline on a pixel boundary keeps small text crisp.

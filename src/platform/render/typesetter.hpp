@@ -18,6 +18,8 @@ public:
     virtual Size size() const = 0;
     /// Around all that the glyphs cover, which may reach beyond the size.
     virtual Area ink() const = 0;
+    /// Whether a font was found for every character.
+    virtual bool hasAllGlyphs() const = 0;
     /// Adds the glyphs' outlines to the pen's path.
     virtual void trace(const Pen& pen, Point topLeft) const = 0;
 };

@@ -15,7 +15,7 @@ constexpr Millis longestSleep{1000};
 
 std::string requireAssets(const std::string& folderName) {
     if (auto assets = findAssets(folderName)) return *assets;
-    throw std::runtime_error("its assets folder is missing (share/" + folderName + "/assets)");
+    throw std::runtime_error("its assets folder is neither beside it nor in ../share/" + folderName);
 }
 
 }  // namespace

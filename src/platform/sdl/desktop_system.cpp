@@ -40,8 +40,8 @@ utsname machine() {
 
 std::optional<std::string> findAssets(const std::string& folderName) {
     std::error_code ignored;
-    const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
-    for (const fs::path& folder : {prefix / "share" / folderName / "assets", fs::path(DV_SOURCE_ASSETS)})
+    const fs::path beside = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    for (const fs::path& folder : {beside.parent_path() / "share" / folderName / "assets", beside / "assets"})
         if (fs::is_directory(folder, ignored)) return folder;
     return std::nullopt;
 }

@@ -6,7 +6,7 @@
 
 namespace platform::sdl {
 
-/// The assets folder of an installed game, else that of the source tree. Nothing if there is neither.
+/// The assets folder of an installed game, else the one beside the executable. Nothing if there is neither.
 std::optional<std::string> findAssets(const std::string& folderName);
 
 /// A Linux desktop: XDG folders, the environment's locale, `xdg-open`.

@@ -1,0 +1,20 @@
+# Run by the build for each layer: its FILES, under ROOT, may include only from the REACHABLE folders.
+# Only the platform may include other people's headers, fmt's aside, and it may not know the game's settings.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(file IN LISTS FILES)
+    file(STRINGS ${ROOT}/${file} includes REGEX "^#include ")
+    foreach(include IN LISTS includes)
+        if(include MATCHES "\"(.+)/[^/]+\"")
+            if(NOT CMAKE_MATCH_1 IN_LIST REACHABLE)
+                message(SEND_ERROR "src/${file}: ${include} is not from this layer or one below it")
+            endif()
+        elseif(file MATCHES "^platform/")
+            if(include MATCHES "\"")
+                message(SEND_ERROR "src/${file}: ${include} belongs to the game, not to the platform")
+            endif()
+        elseif(NOT include MATCHES "<[a-z_]+>|<fmt/|\"config.hpp\"")
+            message(SEND_ERROR "src/${file}: ${include} has to be reached through the platform")
+        endif()
+    endforeach()
+endforeach()
