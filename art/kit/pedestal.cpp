@@ -19,6 +19,17 @@ std::pair<Colour, Emblem> marksOf(Item ball) {
     }
 }
 
+/// What the game calls a ball's colour, and where it shows the ball in the close-up.
+std::pair<std::string, Point> closeUpOf(Item ball) {
+    switch (ball) {
+        case Item::red_ball: return {"red", {476, 381}};
+        case Item::yellow_ball: return {"yellow", {483, 375}};
+        case Item::green_ball: return {"green", {474, 371}};
+        case Item::blue_ball: return {"blue", {493, 389}};
+        default: return {"violet", {485, 384}};
+    }
+}
+
 Outline octagon(double radius) {
     return turned(polygon({}, radius, 8), pi / 8);
 }
@@ -79,6 +90,25 @@ void Pedestal::paintBall(Canvas& c, double glowRadius) const {
     paintItem(c, ball_,
               {.centre = ballCentre_, .size = diameter, .light = grey(1.15), .shadow = ItemPlacement::none});
     glow(c, ballCentre_, glowRadius * 0.8, lightened(colourOfBall(ball_), grey(0.4)), 0.5);
+}
+
+void Pedestal::writeCloseUp(Output& out, const std::string& roomName, Canvas blank, const std::function<void(Canvas&)>& room) const {
+    constexpr double zoom = 2.5;
+    const auto [colour, patchCentre] = closeUpOf(ball_);
+    // The ball sits above the middle of its patch, which leaves wide screens room for the emblem.
+    const Point origin = patchCentre - Point{0, 70} - ballCentre_ * zoom;
+    Canvas c = std::move(blank);
+    c.grade.vignette = 0.7;
+    {
+        const Scope near = c.at(origin, zoom);
+        room(c);
+    }
+    out.background("images/scenes/scene_" + roomName + "_pedistal.jpg", c);
+    out.patch("images/objects/obj_pedistal_" + colour + "_ball_placed.jpg", c, {patchCentre, 400, 540}, [&](Canvas& state) {
+        const Scope near = state.at(origin, zoom);
+        paintBall(state, 80);
+    });
+    out.review(roomName + "_pedistal", {{510, 430, 620, 380}});
 }
 
 }  // namespace art

@@ -3,6 +3,7 @@
 
 #include "items/items.hpp"
 #include "kit/emblems.hpp"
+#include "paint/output.hpp"
 #include "solid/solid.hpp"
 
 namespace art {
@@ -18,6 +19,8 @@ public:
     void build(Solid& s, const Ramp& stone) const;
     /// The shining ball, over the rendered pedestal. Its light reaches `glowRadius` units.
     void paintBall(Canvas& c, double glowRadius) const;
+    /// Writes the close-up of a castle pedestal and its ball. `room` paints the scene that leads to it.
+    void writeCloseUp(Output& out, const std::string& roomName, Canvas blank, const std::function<void(Canvas&)>& room) const;
 
 private:
     Camera camera_;
