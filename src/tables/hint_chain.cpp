@@ -202,13 +202,23 @@ constexpr HintRow hintChain[] = {
     {HintKey::placeItemGlowingPowder, {Step::mirrorWorld2PowderPlaced}},
 };
 
+const HintRow* nextRow(const Steps& steps) {
+    for (const HintRow& row : hintChain) {
+        if (steps.none(row.toDo) && steps.all(row.done)) return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 HintKey nextHint(const Steps& steps) {
-    for (const HintRow& row : hintChain) {
-        if (steps.none(row.toDo) && steps.all(row.done)) return row.hint;
-    }
-    return HintKey::findItemTimeDevice;
+    const HintRow* row = nextRow(steps);
+    return row ? row->hint : HintKey::findItemTimeDevice;
+}
+
+std::optional<Step> nextStep(const Steps& steps) {
+    const HintRow* row = nextRow(steps);
+    return row ? std::optional(*row->toDo.begin()) : std::nullopt;
 }
 
 }  // namespace dv
