@@ -36,7 +36,7 @@ inline constexpr Finish brass = metal({0x2c1808, 0x74501c, 0xb88c38, 0xe6c46c, 0
 inline constexpr Finish bronze = metal({0x1c1408, 0x54381c, 0x906230, 0xc8964c, 0xf4d898}, 0.3);
 inline constexpr Finish copper = metal({0x280c08, 0x6c2c14, 0xb45c2c, 0xe89858, 0xffe0b8});
 inline constexpr Finish iron = metal({0x0a0a10, 0x282a32, 0x50545e, 0x8a8e96, 0xd0d0cc}, 0.35);
-inline constexpr Finish steel = metal(tones::steel, 0.25);
+inline constexpr Finish steel = finish::metal(tones::steel, 0.25);
 inline constexpr Finish pewter = metal({0x202430, 0x545c70, 0x949cb0, 0xc8ceda, 0xf4f6fa}, 0.15);
 inline constexpr Finish rust{{0x1c0c08, 0x4c2414, 0x8c4420, 0xbc6c30, 0xdca060}, Grain::matte, 0.05, 0.9};
 
