@@ -41,13 +41,11 @@ void standInMazeAt(Game& game, SceneId scene) {
             if (mazeCellAt({row, column}).scene == drawnAs) game.settings.mazeLocation = {row, column};
 }
 
-/// The pictures of the scene and their places, but for the birds, which perch at random.
+/// The pictures of the scene and their places.
 std::string describeScene(const Player& player) {
     std::string description;
-    for (const auto& [path, object] : picturesOfScene(player)) {
-        if (path.find("bird") != std::string::npos) continue;
+    for (const auto& [path, object] : picturesOfScene(player))
         description += fmt::format("{} {} {} {}\n", path, object.x(), object.y(), object.rotation());
-    }
     return description;
 }
 
@@ -63,6 +61,7 @@ std::vector<Look> looksOf(SceneId scene) {
     std::vector<Step> flags;
     std::string latest;
     const auto noteIfNew = [&](std::string_view name) {
+        game.runtime.random = platform::Random(1);  // Birds and bubbles in the same places every time.
         game.steps = {};
         for (const Step flag : flags) game.steps[flag] = true;
         game.runtime.scenes.gotoScene(nameOf(scene), {.params = SceneParams{}});
