@@ -19,6 +19,8 @@ TextStyle embossed(const Game& game, double size, double width) {
 
 }  // namespace
 
+PostcardCreator::PostcardCreator(Game& game) : game_(game), whileOpen_(game.runtime.clock) {}
+
 void PostcardCreator::open(const Handle& view) {
     if (isOpen() || !view) return;
     greetingIndex_ = 0;
@@ -56,10 +58,12 @@ void PostcardCreator::addControls(double cardHeight) {
     const Point center = game_.center();
     const bool wide = game_.device.isWide;
 
-    const Point corner{game_.screenLeft, game_.screenTop};
-    layer_.image("images/hud/hud_btn_back.png", corner + (wide ? Point{85, 50} : Point{70, 70}))
-        .setScale(wide ? 0.6 : 0.7)
-        .onPress([this] { close(fadeTime); });
+    // It is the only way out, so it must stay on the screen when the window is reshaped.
+    const Handle back = layer_.image("images/hud/hud_btn_back.png").setScale(wide ? 0.6 : 0.7);
+    game_.keepPlaced(whileOpen_, back, [this, wide] {
+        return Point{game_.screenLeft, game_.screenTop} + (wide ? Point{85, 50} : Point{70, 70});
+    });
+    back.onPress([this] { close(fadeTime); });
 
     const Handle captions = layer_.group(center);
     captions.text(core.getLangText(Text::postcardTapToChangeGreeting), {0, -cardHeight / 2 - 30},
@@ -78,10 +82,9 @@ void PostcardCreator::addControls(double cardHeight) {
 
     // On these systems sharing leaves the game, and coming back is the only sign that it is over.
     if (game_.device.isGoogle || game_.device.isAmazon || game_.config.publishForAppStore == Store::samsung) {
-        resumeListener_ =
-            game_.runtime.lifecycle.listen(game_.runtime.scope, [this](platform::Lifecycle event) {
-                if (event == platform::Lifecycle::resume) close(0ms);
-            });
+        game_.runtime.lifecycle.listen(whileOpen_, [this](platform::Lifecycle event) {
+            if (event == platform::Lifecycle::resume) close(0ms);
+        });
     }
 }
 
@@ -103,7 +106,7 @@ void PostcardCreator::share() {
 
 void PostcardCreator::close(Millis fade) {
     game_.core.playClick();
-    resumeListener_.cancel();
+    whileOpen_.clear();
     loadingOverlay_.hide();
     const Handle closing = std::exchange(layer_, {}).setEnabled(false);
     closing.fadeOut(fade).then([closing] { closing.remove(); });

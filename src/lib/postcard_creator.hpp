@@ -9,7 +9,7 @@ class PostcardCreator {
 public:
     static constexpr Millis pauseBetweenShares = 2000ms;
 
-    explicit PostcardCreator(Game& game) : game_(game) {}
+    explicit PostcardCreator(Game& game);
 
     void open(const Handle& view);
     bool isOpen() const { return static_cast<bool>(layer_); }
@@ -22,13 +22,13 @@ private:
     void close(Millis fade);
 
     Game& game_;
+    Scope whileOpen_;
     Handle layer_;
     Handle card_;  ///< All that goes into the file.
     Handle greeting_;
     Handle greetingShadow_;
     Handle loadingOverlay_;
     std::size_t greetingIndex_ = 0;
-    Task resumeListener_;
     Task sharePause_;
 };
 

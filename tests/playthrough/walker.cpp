@@ -130,6 +130,8 @@ Point Walker::onScreen(Point inScene) const {
 }
 
 void Walker::tap(Point at) const {
+    const Game& game = player.game();
+    if (game.currentSelectedItem) player.tap(game.hud.satchel.satchelOpen.bounds().center);
     player.tap(onScreen(at));
 }
 
