@@ -172,8 +172,14 @@ std::unique_ptr<TextBlock> Typesetter::set(std::string_view text, const TextStyl
 }  // namespace platform::render
 
 #ifdef __SANITIZE_ADDRESS__
-/// Fontconfig links its caches by offsets, which the leak checker takes for lost memory.
+/// Fontconfig links its caches by offsets, which the leak checker takes for lost memory, and D-Bus,
+/// which the window system's library opens, keeps a buffer for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
+}
+
+/// Those are expected, so a clean exit stays silent.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
 }
 #endif
