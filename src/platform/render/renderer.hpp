@@ -39,6 +39,8 @@ public:
     /// Brings `frame` up to date. Invalidates the display if something in it wants a finer frame at rest.
     Update render(Display& display);
     const Pixels& frame() const { return frame_; }
+    /// The next frame is made whole, as if nothing had been drawn before.
+    void forgetFrame() { drawn_.reset(); }
 
 private:
     Pixels snapshot(const Node& node) const;

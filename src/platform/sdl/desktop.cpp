@@ -59,6 +59,12 @@ void Desktop::drawFrame() {
     if (update.loaded) clockTime_ = RealTime::now();
 }
 
+void Desktop::drawWholeFrame() {
+    renderer_.forgetFrame();
+    runtime_.display.invalidate();
+    drawFrame();
+}
+
 Millis Desktop::timeToSleep() const {
     if (suspended_) return longestSleep;
     const Millis idle = runtime_.clock.idleTime().value_or(longestSleep);

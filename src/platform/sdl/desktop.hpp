@@ -19,6 +19,8 @@ public:
     void step();
     /// Draws what has changed, at once.
     void drawFrame();
+    /// Draws all of the frame anew, as after the window was uncovered.
+    void drawWholeFrame();
     bool exitRequested() const { return system_.exitRequested(); }
     int framesDrawn() const { return framesDrawn_; }
 

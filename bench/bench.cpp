@@ -1,0 +1,270 @@
+// How light the game is on a real window without a GPU: prints a table of measures and their goals.
+// Run it with scripts/bench, which gives it a display and a documents folder of its own.
+#include <SDL.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/start_up.hpp"
+#include "lib/game.hpp"
+#include "platform/node.hpp"
+#include "platform/render/picture.hpp"
+#include "platform/sdl/desktop.hpp"
+
+namespace dv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    statm >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+platform::sdl::Options windowOptions() {
+    return {.title = std::string(appTitle),
+            .folderName = std::string(appFolderName),
+            .canvas = canvasSize,
+            .icon = "images/icon.png"};
+}
+
+/// What any SDL program does first: opens a window and shows it filled.
+double bareWindowMilliseconds() {
+    const Clock::time_point start = Clock::now();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768, 0);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(window);
+    const double time = millisecondsSince(start);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return time;
+}
+
+/// The game in a real window, driven from here instead of by a player.
+class Run {
+public:
+    Run() : desktop_(windowOptions()), game_(desktop_.runtime(), BuildConfig{}) {}
+
+    Game& game() { return game_; }
+    platform::sdl::Desktop& desktop() { return desktop_; }
+
+    /// Turns the loop until a frame has been drawn.
+    void untilDrawn() {
+        for (const int drawn = desktop_.framesDrawn(); desktop_.framesDrawn() == drawn;) desktop_.step();
+    }
+    /// Turns the loop for a while of real time.
+    void turnFor(std::chrono::milliseconds time) {
+        for (const auto end = Clock::now() + time; Clock::now() < end;) desktop_.step();
+    }
+
+    /// The pictures in the display list.
+    std::set<std::string> pictures() {
+        std::set<std::string> paths;
+        const std::function<void(const platform::Node&)> collect = [&](const platform::Node& node) {
+            if (const auto* image = std::get_if<platform::ImageContent>(&node.content))
+                if (!image->path.empty()) paths.insert(image->path);
+            for (const auto& child : node.children) collect(*child);
+        };
+        collect(desktop_.runtime().display.tree());
+        return paths;
+    }
+
+    /// Decodes the files as the renderer would, and no more.
+    double bareLoadingMilliseconds(const std::set<std::string>& paths) {
+        const Clock::time_point start = Clock::now();
+        for (const std::string& path : paths) {
+            const auto size = desktop_.runtime().graphics.load(path)->size();
+            platform::render::Picture::decode(
+                desktop_.runtime().system.pathOf(path, platform::Folder::resource), size.width);
+        }
+        return millisecondsSince(start);
+    }
+
+private:
+    platform::sdl::Desktop desktop_;
+    Game game_;
+};
+
+struct Row {
+    std::string measure;
+    std::string goal;
+    std::string measured;
+    bool met;
+};
+
+void print(const std::vector<Row>& rows) {
+    fmt::print("\n| {:<58} | {:<44} | {:<44} |    |\n", "measure", "goal", "measured");
+    fmt::print("|{:-<60}|{:-<46}|{:-<46}|----|\n", "", "", "");
+    for (const Row& row : rows)
+        fmt::print("| {:<58} | {:<44} | {:<44} | {} |\n", row.measure, row.goal, row.measured,
+                   row.met ? "ok" : "no");
+}
+
+Row startUpRow() {
+    const double bare = bareWindowMilliseconds();
+    const Clock::time_point start = Clock::now();
+    Run run;
+    startUp(run.game());
+    run.untilDrawn();
+    const double game = millisecondsSince(start);
+    return {"start to first frame", "within twice a bare SDL window's time",
+            fmt::format("{:.0f} ms, against {:.0f} ms bare", game, bare), game <= 2 * bare};
+}
+
+struct Visits {
+    double worstFrame = 0;
+    SceneId busiest{};
+    double buildTime = 0, bareTime = 0, worstRatio = 0;
+    SceneId slowest{};
+    double slowestTime = 0;
+    double memoryAfterFirstRound = 0, memoryAfterSecondRound = 0;
+};
+
+/// Enters every play scene, twice round.
+Visits visitEveryScene(Run& run) {
+    Visits visits;
+    for (int round = 1; round <= 2; ++round) {
+        for (const SceneId scene : allOf<SceneId>()) {
+            if (!isPlayScene(scene)) continue;
+            const std::set<std::string> before = run.pictures();
+            const Clock::time_point start = Clock::now();
+            run.game().core.cutToScene(scene);
+            run.desktop().drawFrame();
+            const double built = millisecondsSince(start);
+            run.turnFor(std::chrono::milliseconds(150));
+
+            if (round == 1) {
+                std::set<std::string> fresh;
+                std::ranges::set_difference(run.pictures(), before, std::inserter(fresh, fresh.end()));
+                const double bare = run.bareLoadingMilliseconds(fresh);
+                visits.buildTime += built;
+                visits.bareTime += bare;
+                if (bare > 5 && built / bare > visits.worstRatio) {
+                    visits.worstRatio = built / bare;
+                    visits.slowest = scene;
+                    visits.slowestTime = built;
+                }
+            }
+            double frame = 1e9;
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                const Clock::time_point drawing = Clock::now();
+                run.desktop().drawWholeFrame();
+                frame = std::min(frame, millisecondsSince(drawing));
+            }
+            if (frame > visits.worstFrame) {
+                visits.worstFrame = frame;
+                visits.busiest = scene;
+            }
+        }
+        (round == 1 ? visits.memoryAfterFirstRound : visits.memoryAfterSecondRound) = residentMegabytes();
+    }
+    return visits;
+}
+
+Row stillSceneRow(Run& run, SceneId scene) {
+    run.game().core.cutToScene(scene);
+    run.turnFor(std::chrono::seconds(3));  // until the message bar and the HUD have come to rest
+    const int drawn = run.desktop().framesDrawn();
+    const double cpu = cpuSeconds();
+    const Clock::time_point start = Clock::now();
+    run.turnFor(std::chrono::seconds(5));
+    const double share = (cpuSeconds() - cpu) / (millisecondsSince(start) / 1000);
+    const int frames = run.desktop().framesDrawn() - drawn;
+    return {fmt::format("a still scene ({})", bareNameOf(scene)), "no frames drawn; under 1% of a core",
+            fmt::format("{} frames in 5 s; {:.2f}% of a core", frames, share * 100),
+            frames == 0 && share < 0.01};
+}
+
+Row mapDragRow(Run& run) {
+    run.game().core.cutToScene(SceneId::ui_map);
+    run.turnFor(std::chrono::milliseconds(500));
+    platform::Display& display = run.desktop().runtime().display;
+    Point at{512, 400};
+    const int drawn = run.desktop().framesDrawn();
+    display.touch(platform::Touch::Phase::began, at);
+    std::vector<double> frames;
+    for (int step = 0; step < 120; ++step) {
+        at = at + Point{step < 60 ? -6.0 : 6.0, step % 40 < 20 ? -4.0 : 4.0};
+        display.touch(platform::Touch::Phase::moved, at);
+        const Clock::time_point drawing = Clock::now();
+        run.desktop().drawFrame();
+        frames.push_back(millisecondsSince(drawing));
+    }
+    display.touch(platform::Touch::Phase::ended, at);
+    if (run.desktop().framesDrawn() - drawn < static_cast<int>(frames.size()))
+        throw std::runtime_error("the map did not follow the drag");
+    std::ranges::sort(frames);
+    const double median = frames[frames.size() / 2], worst = frames.back();
+    return {"a frame of dragging the map", "under 8 ms",
+            fmt::format("{:.1f} ms median, {:.1f} ms at worst", median, worst), worst < 8};
+}
+
+int bench() {
+    std::vector<Row> rows{startUpRow()};
+
+    Run run;
+    prepare(run.game());
+    Settings& settings = run.game().settings;
+    settings.overlayPostcardsFeatureClosed = settings.overlayRateAppClosed = true;
+    begin(run.game(), SceneId::bridge_trail);
+    run.untilDrawn();
+
+    rows.push_back(stillSceneRow(run, SceneId::vavide_throne_room_puzzle));
+    const Visits visits = visitEveryScene(run);
+    rows.push_back({fmt::format("a frame of the busiest scene ({})", bareNameOf(visits.busiest)),
+                    "under 8 ms", fmt::format("{:.1f} ms, drawn whole", visits.worstFrame),
+                    visits.worstFrame < 8});
+    rows.push_back(mapDragRow(run));
+    rows.push_back({"building a scene, all 146 together", "within 1.5 times the bare loading of its pictures",
+                    fmt::format("{:.0f} ms, against {:.0f} ms bare", visits.buildTime, visits.bareTime),
+                    visits.buildTime <= 1.5 * visits.bareTime});
+    rows.push_back({fmt::format("building the slowest scene ({})", bareNameOf(visits.slowest)),
+                    "within 1.5 times the bare loading of its pictures",
+                    fmt::format("{:.2f} times ({:.0f} ms)", visits.worstRatio, visits.slowestTime),
+                    visits.worstRatio <= 1.5});
+    rows.push_back({"memory after visiting all 146 scenes",
+                    "under 300 MB, and no higher after a second round",
+                    fmt::format("{:.0f} MB, then {:.0f} MB", visits.memoryAfterFirstRound,
+                                visits.memoryAfterSecondRound),
+                    visits.memoryAfterFirstRound < 300 &&
+                        visits.memoryAfterSecondRound <= visits.memoryAfterFirstRound + 1});
+    print(rows);
+    return 0;
+}
+
+}  // namespace
+}  // namespace dv
+
+int main() {
+    try {
+        return dv::bench();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The benchmark cannot run: {}\n", error.what());
+        return 1;
+    }
+}
