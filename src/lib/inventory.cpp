@@ -73,6 +73,7 @@ void Inventory::turnPage(int direction) {
 }
 
 void Inventory::touchThumbnail(Item item, Point slot) {
+    if (!game_.itemsHolderOpen) return;  // the satchel is sliding shut
     game_.core.playSoundFX(Sfx::selectItem);
     if (isClue(item)) {
         game_.hud.hide();

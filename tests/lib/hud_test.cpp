@@ -59,6 +59,7 @@ TEST_F(PlayLayer, ASelectionLastsUntilTouchedAgainOrTheSatchelCloses) {
 
     tap(thumbnail(Item::bow));
     tap(game->hud.satchel.satchelOpen);
+    tap(thumbnail(Item::bow));  // as it slides shut
     wait(100ms);
     EXPECT_FALSE(game->currentSelectedItem || shows(game->core.getItemLabel(Item::bow)));
 

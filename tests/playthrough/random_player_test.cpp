@@ -87,6 +87,12 @@ bool closeSomething(const Walker& walker) {
     } else if (isPlayScene(scene)) {
         const bool makingPostcard = player.sees("images/objects/obj_main_menu_title.png");
         if (makingPostcard) return tapImage("images/hud/hud_btn_back.png");
+        if (tapImage("images/hud/hud_btn_close.png")) return true;  // a photo or a clue being looked at
+        // An item held ready keeps the satchel open over the foot of the scene.
+        if (player.game().itemsHolderOpen && player.game().currentSelectedItem) {
+            screen.tap(player.game().hud.satchel.satchelOpen.bounds().center);
+            return true;
+        }
         if (!walker.shows(Text::postcardButtonCreatePostcard) && !walker.shows(Text::titleHint)) return false;
         screen.tap({902, 194});
     } else if (scene == SceneId::ui_main_menu || scene == SceneId::ui_story_intro) {
@@ -132,8 +138,9 @@ TEST(RandomPlayer, CannotBreakTheGame) {
         try {
             playWithInterruptions(player, seed);
         } catch (const std::exception& error) {
-            ADD_FAILURE() << "Seed " << seed << ": " << error.what()
-                          << "\nOn the screen: " << testing::PrintToString(player.platform().shownImages());
+            ADD_FAILURE() << "Seed " << seed << ": " << error.what() << "\nIn "
+                          << (player.scene() ? nameOf(*player.scene()) : "no scene")
+                          << ", on the screen: " << testing::PrintToString(player.platform().shownImages());
         }
     }
 }
