@@ -84,6 +84,8 @@ bool closeSomething(const Walker& walker) {
         screen.key(Key::escape);
     } else if (player.game().hud.fastTravelTooltip.view().shown()) {
         screen.tap({512, player.game().screenTop});
+    } else if (const auto popUp = parse<SceneId>(player.game().runtime.scenes.overlayName())) {
+        walker.press(popUp == SceneId::overlays_rate_app ? Text::btnNoThanks : Text::btnOkay);
     } else if (isPlayScene(scene)) {
         const bool makingPostcard = player.sees("images/objects/obj_main_menu_title.png");
         if (makingPostcard) return tapImage("images/hud/hud_btn_back.png");
