@@ -9,7 +9,7 @@ GAME_PACKAGES=(
 )
 
 need_packages() {
-    local package missing=() as_root=()
+    local package missing=()
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian, so make sure yourself that you have the likes of: $*"
         return
@@ -20,7 +20,14 @@ need_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing missing packages: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local install=(sh -c 'apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"' sh "${missing[@]}")
+    if ((EUID == 0)); then
+        "${install[@]}"
+    elif command -v sudo >/dev/null; then
+        sudo "${install[@]}"
+    else
+        echo "There is no sudo here, so root's password, please:"
+        su root -c "${install[*]@Q}"
+    fi
 }
