@@ -104,8 +104,7 @@ void carveLion(Relief& r, int number, Point foot, double scale) {
     emboss(r, badges.at(number - 1), {{0, -96}, 52}, hide);
 }
 
-Canvas shelfAlcove() {
-    Relief r = masonryBackdrop(tones::honeyStone * grey(0.8));
+void shelfCase(Relief& r) {
     const Stuff oak = stuff::wood(tones::oak, true, 0.2), beam = stuff::wood(tones::oak, false, 0.2);
     r.slab(box(120, 130, 930, 600), stuff::wood(tones::oak * grey(0.55)), -10);
     for (int slot = 1; slot <= 4; ++slot) {
@@ -130,6 +129,11 @@ Canvas shelfAlcove() {
     beading(r, {{76, 626}, {980, 626}}, 4, beam);
     for (int slot = 1; slot <= 4; ++slot)
         r.slab(roundedBox({slotX(slot), shelfTop + 6, 150, 13}, 4), stuff::brass(), 46, 4);
+}
+
+Canvas shelfAlcove() {
+    Relief r = masonryBackdrop(tones::honeyStone * grey(0.8));
+    shelfCase(r);
     Canvas c = r.lit();
     cornerWeb(c, {139, 147}, 80, 0);
     return Ambience{.source = {420, 200}}(c);
@@ -185,6 +189,20 @@ Canvas lionFigure(int number) {
     Relief r({0, -height / 2, std::min(188.0, std::round(height * 0.26) * 2 + 20), height + 16});
     carveLion(r, number, {}, 1);
     return r.lit({.from = {-0.42, -0.46, 0.78}, .key = {1.02, 0.9, 0.7}});
+}
+
+Canvas lionShelfFace(const std::array<int, 4>& lionInSlot) {
+    Relief r;
+    shelfCase(r);
+    Canvas c = r.lit();
+    cornerWeb(c, {139, 147}, 80, 0);
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (const int lion = lionInSlot.at(slot - 1)) {
+            const Scope standing = c.at({slotX(slot), shelfTop});
+            draw(c, withShadow(lionFigure(lion), 5));
+        }
+    }
+    return c;
 }
 
 Canvas trailSignFace() {
