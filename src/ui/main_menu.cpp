@@ -86,7 +86,10 @@ public:
             screen.onArrival([this] { playOpening(); });
         }
         screen.onResize([this] { followEdges(); });
-        screen.onBackKey([&screen] { confirmExit(screen); });
+        screen.onBackKey([&screen] {
+            screen.click();
+            confirmExit(screen);
+        });
     }
 
 private:
