@@ -92,8 +92,8 @@ void Pedestal::paintBall(Canvas& c, double glowRadius) const {
     glow(c, ballCentre_, glowRadius * 0.8, lightened(colourOfBall(ball_), grey(0.4)), 0.5);
 }
 
-void Pedestal::writeCloseUp(Output& out, const std::string& roomName, Canvas blank, const std::function<void(Canvas&)>& room) const {
-    constexpr double zoom = 2.5;
+void Pedestal::writeCloseUp(Output& out, const std::string& roomName, Canvas blank, const std::function<void(Canvas&)>& room,
+                            double zoom) const {
     const auto [colour, patchCentre] = closeUpOf(ball_);
     // The ball sits above the middle of its patch, which leaves wide screens room for the emblem.
     const Point origin = patchCentre - Point{0, 70} - ballCentre_ * zoom;

@@ -19,8 +19,10 @@ public:
     void build(Solid& s, const Ramp& stone) const;
     /// The shining ball, over the rendered pedestal. Its light reaches `glowRadius` units.
     void paintBall(Canvas& c, double glowRadius) const;
-    /// Writes the close-up of a castle pedestal and its ball. `room` paints the scene that leads to it.
-    void writeCloseUp(Output& out, const std::string& roomName, Canvas blank, const std::function<void(Canvas&)>& room) const;
+    /// Writes the close-up of a castle pedestal and its ball. `room` paints the scene that leads to it, which
+    /// is seen `zoom` times nearer.
+    void writeCloseUp(Output& out, const std::string& roomName, Canvas blank, const std::function<void(Canvas&)>& room,
+                      double zoom = 2.5) const;
 
 private:
     Camera camera_;

@@ -3,6 +3,7 @@
 #include "kit/heraldry.hpp"
 #include "kit/interior.hpp"
 #include "kit/pedestal.hpp"
+#include "places/castle_pedestals.hpp"
 #include "puzzles/temple_bars.hpp"
 
 namespace art {
@@ -87,9 +88,13 @@ void chapel(Canvas& c, bool tileLifted) {
     motes(c, {440, 230, 220, 420}, 90, rgb(0xfff0c8));
 }
 
+View chapelView() {
+    return {{200, 1.9, 700, 502}, {0.23, 0.25, 0.36}, {sunFrom({-1.3, 4, -0.12}, afternoonSun * 0.8)}};
+}
+
 void paintChapel(Output& out) {
     Canvas c;
-    c.view = {{200, 1.9, 700, 502}, {0.23, 0.25, 0.36}, {sunFrom({-1.3, 4, -0.12}, afternoonSun * 0.8)}};
+    c.view = chapelView();
     chapel(c, false);
     out.background("images/scenes/scene_vavide_main_hall_2_room.jpg", c);
     out.review("vavide_main_hall_2_room", {{510, 410, 170, 230}, {796, 500, 230, 110}});
@@ -103,4 +108,11 @@ void paintChapel(Output& out) {
 const Place sideRoom{"vavide_main_hall_2_room", paintChapel};
 
 }  // namespace
+
+PedestalRoom sunChapel() {
+    return {yellowPedestal(chapelView()), [](Canvas& c) {
+                c.view = chapelView();
+                chapel(c, false);
+            }};
+}
 }  // namespace art

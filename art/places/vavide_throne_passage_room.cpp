@@ -5,6 +5,7 @@
 #include "kit/interior.hpp"
 #include "kit/pedestal.hpp"
 #include "kit/trees.hpp"
+#include "places/castle_pedestals.hpp"
 #include "puzzles/alchemy_tubes.hpp"
 #include "puzzles/dot_grid.hpp"
 
@@ -15,6 +16,7 @@ constexpr Ramp stone{0x283430, 0x4c6054, 0x788c78, 0xacb89c};
 constexpr Ramp malachite{0x08201c, 0x144838, 0x287858, 0x60b088};
 // No taller, or the rising door would show above the wall that covers it.
 constexpr Area doorArea{509, 204, 98, 98};
+constexpr Camera camera{250, 1.6, 900, 508};
 
 Pedestal greenPedestal(const View& view) {
     return {view, Item::green_ball, {506, 500}, {506, 329}};
@@ -53,7 +55,7 @@ void hoard(Solid& s, const View& view) {
 }
 
 void vault(Canvas& c, bool doorOpen) {
-    c.view = {{250, 1.6, 900, 508}, {0.13, 0.19, 0.21}, {}};
+    c.view = {camera, {0.13, 0.19, 0.21}, {}};
     const View& view = c.view;
     Room room(view, {{-80, 590}, {200, 445}, {818, 445}, {1100, 590}}, 4.6);
     Solid s;
@@ -106,6 +108,11 @@ void paintVault(Output& out) {
 const Place passageRoom{"vavide_throne_passage_room", paintVault};
 
 }  // namespace
+
+PedestalRoom passageVault() {
+    // The player brings the green ball once the recipe behind the shrine's door is known.
+    return {greenPedestal(View{camera}), [](Canvas& c) { vault(c, true); }};
+}
 
 Canvas passageRoomFromAfar(bool doorOpen, bool ballPlaced) {
     Canvas c(wholeScene, 0.75);
