@@ -34,6 +34,20 @@ TEST(TorchHolders, EitherOneLightsTheOther) {
     }
 }
 
+TEST(CameraLesson, GoesAwayAtOnceWhenThePlayerGoesBack) {
+    for (const platform::Key key : {platform::Key::escape, platform::Key::back}) {
+        Player player;
+        player.resumeAt(SceneId::trail_1_sign);
+        player.wait(9s);
+        const std::string lesson = player.game().core.getLangText(Text::touchCameraImage);
+        ASSERT_TRUE(player.platform().findText(lesson));
+        player.platform().key(key);
+        EXPECT_FALSE(player.platform().findText(lesson));
+        player.settle();
+        EXPECT_EQ(player.scene(), SceneId::trail_1);
+    }
+}
+
 TEST(Mine, QuittingWhileHewingNeverCostsBothPickaxeAndShard) {
     for (Millis time{}; time <= 1750ms; time += 250ms) {
         Player player;

@@ -21,8 +21,13 @@ void introduceCamera(Stage& stage) {
                                stage.text(Text::touchCameraImage));
     stage.layOut([&game, bubble] { bubble.body().setPosition({350, game.screenBottom - 223}); });
     for (const Handle& button :
-         {game.hud.satchel.btnHUDCamera, game.hud.satchel.satchelOpen, game.hud.btnMap, stage.backButton()})
+         {game.hud.satchel.btnHUDCamera, game.hud.satchel.satchelOpen, game.hud.btnMap})
         stage.overhear(button, [bubble] { bubble.hide(); });
+    // The back keys as well as the button: the bubble must not linger while the picture fades.
+    stage.replaceWayBack([&stage, bubble] {
+        bubble.hide();
+        stage.goBack();
+    });
     stage.onLeaving([bubble] { bubble.hide(); });
 
     stage.after(7500ms, [&game, bubble] {
