@@ -18,7 +18,7 @@ protected:
     }
 
     void SetUp() override {
-        if (!platform::fileExists(file())) GTEST_SKIP() << "Not translated yet";
+        ASSERT_TRUE(platform::fileExists(file())) << "No texts in " << nameOf(GetParam());
     }
 
     void playAt(SceneId scene, const std::vector<Step>& flags = {}) {
