@@ -29,6 +29,7 @@ void Inventory::addItemToInventory(Item item, const Handle& sceneObject) {
 void Inventory::removeItemFromInventory(Item item) {
     std::erase(game_.items, item);
     game_.core.saveItems();
+    game_.hud.satchel.hideSelection();  // also a label that is still fading out
     loadItems();
 }
 
