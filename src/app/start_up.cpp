@@ -68,10 +68,11 @@ void prepare(Game& game) {
     addScreen(game, SceneId::app_launch, launch);
 
     game.core.loadSavedTables(patchfile::repairSettings);
+    // Before the HUD, whose texts are written once: a first start on a French phone is French throughout.
+    game.localization.loadLanguage();
     game.hud.create();
     patchfile::run(game);
     game.core.setUpAudio();
-    game.localization.loadLanguage();
 }
 
 void begin(Game& game, SceneId firstScene) {

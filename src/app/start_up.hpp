@@ -10,7 +10,7 @@ class Game;
 /// intro, at the saved scene.
 void startUp(Game& game);
 
-/// All that comes before the first scene: the platform, the saves, the HUD, audio and the language.
+/// All that comes before the first scene: the platform, the saves, the language, the HUD and audio.
 void prepare(Game& game);
 /// Enters the first scene and starts following the app's lifecycle.
 void begin(Game& game, SceneId firstScene);

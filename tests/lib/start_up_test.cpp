@@ -32,9 +32,14 @@ TEST_F(StartUp, TakesTheDevicesLanguageOnTheFirstStartOnly) {
     };
     for (const auto& [code, language] : cases) {
         writeFile("table_settings.json", "{}");
+        writeFile("table_steps.json", "{}");
         options.locale = code;
         launch();
         EXPECT_EQ(game->settings.language, language) << code;
+        // The HUD, built once for the whole run, speaks it too.
+        game->core.showFastTravelTooltip(Step::mine1FastTravelClosed);
+        wait(1200ms);
+        EXPECT_TRUE(shows(Text::fastTravelPossible)) << code;
     }
 
     game->localization.chooseLanguage(Language::german);
