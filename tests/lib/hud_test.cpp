@@ -94,6 +94,10 @@ TEST_F(PlayLayer, ANewHintWaitsForTheCooldownWhileTheLastOneCanBeRepeated) {
     EXPECT_FALSE(showsHint(HintKey::findItemBrassKey));
     wait(2400ms);
     EXPECT_FALSE(shows(Text::hintCooldownTimeLeft));
+    game->localization.chooseLanguage(Language::german);
+    askForHint();
+    EXPECT_TRUE(shows(Text::hintCooldownTimeLeft));  // in German now
+    wait(2400ms);
 
     wait(10min);
     askForHint();

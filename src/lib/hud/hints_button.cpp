@@ -20,7 +20,7 @@ double maskYFor(int secondsLeft) {
 }  // namespace
 
 void HintsButton::create(Game& game, const Handle& bar) {
-    run_ = &game.runtime.scope;
+    game_ = &game;
     view_ = bar.group({265, 55});
     btnHUDHintsTransparent_ = view_.image("images/hud/hud_btn_hints_transparent.png").setScale(0.8);
     btnHUDHints_ = view_.image("images/hud/hud_btn_hints.png").setScale(0.8);
@@ -55,7 +55,8 @@ void HintsButton::hideCooldown() const {
 void HintsButton::showTooltip() const {
     // One that is showing runs its course; stopping it halfway would leave it on screen for good.
     if (tooltip_.view().alpha() > 0) return;
-    tooltip_.show().then([this] { run_->after(2000ms, [this] { hideTooltip(); }); });
+    tooltip_.setText(game_->core.getLangText(Text::hintCooldownTimeLeft));  // the language may have changed
+    tooltip_.show().then([this] { game_->runtime.scope.after(2000ms, [this] { hideTooltip(); }); });
 }
 
 void HintsButton::hideTooltip() const {

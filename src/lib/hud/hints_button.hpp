@@ -19,7 +19,7 @@ public:
     void hideTooltip() const;
 
 private:
-    Scope* run_ = nullptr;
+    Game* game_ = nullptr;
     Handle view_;
     Handle btnHUDHintsTransparent_;
     Handle btnHUDHints_;
