@@ -13,6 +13,11 @@ TEST(BridgeTrail, PointsAtThePathOnceInAnInstallation) {
     player.resumeAt(SceneId::bridge_trail);
     player.wait(1s);
     EXPECT_TRUE(seesBubble());
+    player.touch(player.game().hud.satchel.satchelClosed.bounds().center);
+    player.wait(1s);
+    player.touch(player.game().hud.satchel.btnHUDPostcard.bounds().center);
+    player.wait(1s);
+    EXPECT_FALSE(seesBubble()) << "It would show through the postcard dialog";
 
     player.restart();
     player.wait(1s);

@@ -37,7 +37,10 @@ void bridgeTrail(Stage& stage) {
     birdCall(stage);
 
     const Action hideBubble = pointAtPath(stage);
-    stage.overhear(stage.game.hud.btnMap, hideBubble);
+    // What the HUD opens over the scene puts the lesson away, or the bubble would show through it.
+    const Hud& hud = stage.game.hud;
+    for (const Handle& button : {hud.btnMap, hud.hintsButton.view(), hud.satchel.btnHUDPostcard})
+        stage.overhear(button, hideBubble);
 
     for (const Area path : {Area{420, 360, 350, 200}, Area{480, 525, 280, 130}}) {
         stage.exit(path).sound(Sfx::footstepsStonePath, 0.6).run(hideBubble)
