@@ -101,8 +101,14 @@ Canvas courtyard() {
     s.level(box(2, -4, 24, 30), 0, courtyardPaving([](Point p) { return p.x - 7.5; }));
     curtainWall(s, {11, 0, 30}, {11, 0, -4}, 4.6);
     roundTower(s, {9.5, 0, 9}, 1.4, 6.4, TowerTop::cone);
+    // Stores for the gatekeepers, stood against the wall in the sun.
+    for (const auto& [foot, height] : {std::pair{Point{938, 424}, 0.7}, {{962, 420}, 0.6}})
+        barrel(s, camera.onGround(foot), height);
     render(c, s, openAir);
     oakTree(c, {1000, 330}, 300);
+    const Scope seeded = c.seeded(15);
+    for (const double x : {850, 900, 958}) floweringBush(c, {x, 410 - (x - 850) * 0.25}, 44, 34, x < 900 ? petals::rose : petals::daisy);
+    for (int i = 0; i < 4; ++i) flowerSpire(c, {872 + i * 11, 412}, c.random(40, 62), i % 2 ? petals::rose : petals::violet);
     return c;
 }
 

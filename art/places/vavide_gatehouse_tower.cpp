@@ -25,6 +25,44 @@ void overhangingOak(Canvas& c) {
     leafyBranch(c, {{780, 128}, {720, 170}, {660, 190}}, 5, 11);
 }
 
+/// The stair down into the gatehouse: dressed steps between kerbed cheeks, dimmer as they go down, under
+/// the doorway and on into the dark of the stair.
+void roofStair(Solid& s, const StairsDown& stair, Colour light) {
+    // Shallower than real steps, which would be hidden by the topmost.
+    constexpr double tread = 0.3, drop = 0.095, reach = 3;
+    const Opening& way = stair.doorway;
+    const Scope placed = s.on(way.plane);
+    const double half = way.width / 2, lead = stair.lead;
+    const Material walls = masonry(0.45, 0.24, castleStone);
+    s.sides(box(-half - 0.02, -2.5, half + 0.02, way.height + 2), 0.12, reach, walls);
+    s.sheet(box(-half - 0.02, -2.5, half + 0.02, way.height + 2), reach, walls);
+    // The pit's near wall, and the kerbs that keep a foot from slipping over its sides.
+    s.sides(box(-half, -2, half, -0.002), -lead, -lead + 0.001, masonry(0.4, 0.2, castleStone * grey(0.8)));
+    for (const int side : {-1, 1}) {
+        s.box({side * half, -2, -lead - 0.16}, {side * (half + 0.2), 0.12, 0.12}, ashlar(0.5, 0.3, dressedStone));
+    }
+    for (int i = 0; i * tread < lead + reach; ++i) {
+        const double front = i * tread - lead, top = -(i + 1) * drop, dim = std::pow(0.78, i);
+        // Two stones to a step, their joints staggered, and each step set back a little from the one
+        // above, so that a dark joint shows between them.
+        const double joint = (i % 2 ? 0.22 : -0.18) * half;
+        s.box({-half, top - 0.3, front + 0.035}, {joint - 0.012, top, front + tread + 0.035}, rock(dressedStone * grey(dim), i));
+        s.box({joint + 0.012, top - 0.3, front + 0.035}, {half, top, front + tread + 0.035},
+              rock(dressedStone * grey(dim * 0.94), i + 40));
+        s.box({joint - 0.014, top - 0.32, front + 0.04}, {joint + 0.014, top - 0.03, front + tread + 0.03}, plain(rgb(0x1c140c)));
+        s.box({-half, top - 0.3 - drop, front}, {half, top - 0.05, front + 0.04}, plain(rgb(0x1c140c)));
+        // The worn nosing, paler where feet have rounded it.
+        s.bar({-half, top - 0.015, front + 0.03}, {half, top - 0.015, front + 0.03}, 0.06, 0.04,
+              rock(dressedStone * grey(std::min(1.2, dim * 1.25)), i + 20));
+    }
+    // The rope rails along the shaft's walls.
+    for (const double x : {0.07 - half, half - 0.07}) {
+        s.rod({x, 0.85, 0.1}, {x, -0.5, reach}, 0.022, planks(0.04, tones::straw, false));
+        for (const double share : {0.0, 0.33, 0.66}) s.ball({x, mix(0.85, -0.5, share), mix(0.1, reach, share)}, 0.045, metal(tones::brass));
+    }
+    s.lamp({0, 0.1, 2}, light, 1.3);
+}
+
 void stairHead(Solid& s) {
     const Plane wall = roofCamera.wallBetween({-120, 790}, {300, 560});
     const Opening way = doorwayOn(wall, {160, 400, 180, 420}, Opening::round);
@@ -32,7 +70,7 @@ void stairHead(Solid& s) {
     piercedWall(s, wall, box(-1, -0.1, span, 4.2), {way}, 0.45, castleWalling());
     surround(s, way, 0.3, dressedStone);
     const StairsDown steps{way, 1.1};
-    steps.build(s, castleStone, firelight * 0.8);
+    roofStair(s, steps, firelight * 0.8);
     const Material flags = masonry(0.7, 0.5, tones::greyStone * Colour{1.15, 1.08, 0.96}, 0.1);
     s.level(withHole(box(-6, 0.5, 9, parapetDepth), steps.plan()), 0, flags);
     battlements(s, wall.at({span, 4.2}), wall.at({-1, 4.2}));
@@ -161,20 +199,32 @@ void crown(Canvas& c) {
         foliage(c, clump, 230, 150, 16, hazed(tones::leaf, 0.25));
 }
 
-void boughs(Canvas& c) {
+/// The grapple as it hangs from the side limb: one fluke over the limb, its point down behind it.
+constexpr Point grappleEye{172, 194};
+constexpr double grappleSize = 100, grappleTurn = degrees(-22);
+
+/// What of the grapple lies in front of the limb: its shank and the near side of its crown.
+void grappleInFront(Canvas& c, const Canvas& grapple) {
+    const Scope front = c.clipped(box(-100, -100, grappleEye.x, 900));
+    draw(c, grapple);
+}
+
+void boughs(Canvas& c, const Canvas& grapple) {
     const Scope seeded = c.seeded(5);
     bough(c, {{1100, 470}, {900, 520}, {700, 500}, {480, 520}, {300, 560}, {200, 600}}, 150, 90, tones::bark, 0.2, 0.5);
     offshoot(c, {{880, 520}, {940, 380}, {1010, 220}, {1060, 40}}, 90, 50, tones::bark);
     offshoot(c, {{500, 520}, {430, 380}, {330, 200}, {260, 40}}, 70, 34, tones::bark);
+    draw(c, grapple);
     offshoot(c, {{360, 250}, {230, 150}, {90, 110}, {-40, 120}}, 34, 20, tones::bark);
+    grappleInFront(c, grapple);
     bough(c, {{760, 790}, {780, 640}, {800, 540}}, 160, 120, tones::bark, 0, 0.5);
     dapple(c, {{160, 560}, {480, 470}, {1024, 420}, {1024, 560}, {480, 600}, {170, 640}}, 26, {40, 12}, 0.5);
 }
 
-Canvas treeChestView(Canvas c, double open, double lockSwing = 0) {
+Canvas treeChestView(Canvas c, double open, double lockSwing = 0, bool filled = true) {
     Solid s;
     const Scope placed = s.at(treeCamera.onGround(chestFoot), 0.1);
-    treeChest(s, open, lockSwing);
+    treeChest(s, open, lockSwing, filled);
     renderOnGround(c, s, openAir);
     const Scope seeded = c.seeded(40);
     sunRays(c, {860, -60}, {520, 640}, 0.45);
@@ -184,10 +234,12 @@ Canvas treeChestView(Canvas c, double open, double lockSwing = 0) {
 Canvas treePainting() {
     Canvas c = castleCanvas(treeCamera, {6, 6, -3});
     crown(c);
-    boughs(c);
+    Canvas grapple = c.layer();
+    paintHook(grapple, grappleEye, grappleSize, grappleTurn);
+    boughs(c, grapple);
     const Scope seeded = c.seeded(21);
-    paintRope(c, {{236, 90}, {200, 260}, {150, 480}, {110, 700}, {96, 800}}, 8);
-    paintHook(c, {240, 86}, 70, degrees(-20));
+    paintRope(c, {grappleEye + Point{0, 4}, {160, 330}, {128, 520}, {104, 700}, {96, 800}}, 8);
+    grappleInFront(c, grapple);
     for (const Point clump : Outline{{40, 20}, {520, -10}, {980, -20}, {1010, 700}, {-20, 720}})
         foliage(c, clump, 170, 110, 18, tones::leaf);
     return c;
@@ -201,7 +253,9 @@ void paintTree(Output& out) {
     const Canvas bare = treePainting(), c = treeChestView(bare, 0);
     out.background(scene, c);
     out.patch(jolted, treeChestView(bare, 0, 0.45), c, {655, 413, 240, 200});
-    out.patch(opened, treeChestView(bare, degrees(105)), c, {683, 349, 320, 300});
+    // Seen from the bough, the open chest shows only its lining: what lies in it is seen close up,
+    // and may have been taken already.
+    out.patch(opened, treeChestView(bare, degrees(105), 0, false), c, {683, 349, 320, 300});
     out.patch(pickaxe, c, {812, 550, 120, 150}, [](Canvas& state) {
         paintItem(state, Item::pickaxe, {.centre = {815, 545}, .size = 130, .turn = degrees(-28)});
     });

@@ -2,6 +2,7 @@
 // old way into the castle.
 #include "items/items.hpp"
 #include "kit/interior.hpp"
+#include "places/windmill_inside.hpp"
 #include "puzzles/basement_wheels.hpp"
 
 namespace art {
@@ -38,6 +39,14 @@ Solid basement(const View& view, bool gateOpen) {
     crate(s, view.onGround({450, 470}), 0.5, -0.3);
     crate(s, view.onGround({930, 470}), 0.6, 0.2);
     rubble(s, view.onGround({880, 560}), 0.4, 7, vaultStone);
+    // Stores kept cool down here: flour sacks, and the old sieves hung up out of the damp.
+    sackPile(s, view.onGround({815, 458}), 2, 0.5);
+    broom(s, view.onGround({1000, 480}), 0, 0.18);
+    lantern(s, view.onGround({450, 470}) + Vec3{0, 0.5, 0}, firelight * 0.35);
+    for (const auto& [at, radius] : {std::pair{Point{352, 300}, 0.24}, {Point{880, 300}, 0.28}}) {
+        const Scope hung = onWall(s, room.wall(1), at);
+        sieve(s, radius, 0.1);
+    }
     {
         const Scope hung = onWall(s, room.wall(1), {440, 230});
         wallTorch(s, 0.7);

@@ -64,6 +64,37 @@ void headerBoard(Canvas& c) {
     fill(c, circle(hole, 19), rgb(0x060403));
 }
 
+/// The open trough that leads the ball in, fed from a little hopper like the ones over the millstones.
+void trough(Canvas& c) {
+    const Ramp wood = tones::oak * grey(1.15);
+    shadow(c, moved(ribbon(chute, 34, 30), {6, 12}), 7, 0.5);
+    // An iron strap holds it to the wall.
+    const Point strap = mix(chute.front(), chute.back(), 0.55);
+    cushion(c, roundedBox({strap + Point{4, -26}, 12, 40}, 3), 2, tones::iron);
+    cushion(c, ribbon(chute, 32, 28), 4, wood);
+    // The bed of the channel, in the shadow of its far side, between the two boards' edges.
+    fill(c, ribbon(offset(chute, 1, 1), 17, 15), rgb(0x2a180c));
+    wash(c, ribbon(offset(chute, -3, -3), 8, 7), 3, wood(0.45), 0.7);
+    line(c, offset(chute, 11, 10), 3, wood(0.8));
+    line(c, offset(chute, -12, -12), 7, wood(0.65));
+    line(c, offset(chute, -15, -14), 2, rgb(0x2a180c), 0.6);
+
+    // The hopper: a box that narrows downwards, its mouth open to the ceiling.
+    const Point mouth = chute.front() + Point{2, -40};
+    const Outline rim{mouth + Point{-38, -10}, mouth + Point{32, -12}, mouth + Point{38, 10}, mouth + Point{-32, 12}};
+    const Outline front{rim[3], rim[2], chute.front() + Point{16, 0}, chute.front() + Point{-12, 12}};
+    const Outline side{rim[2], rim[1], chute.front() + Point{22, -8}, chute.front() + Point{16, 0}};
+    shadow(c, moved(front, {6, 8}), 6, 0.5);
+    cushion(c, side, 3, wood * grey(0.7));
+    cushion(c, front, 3, wood);
+    for (const double share : {0.35, 0.7})
+        line(c, {mix(rim[3], front[3], share), mix(rim[2], front[2], share)}, 1.5, rgb(0x2a180c), 0.6);
+    cushion(c, rim, 3, wood * grey(1.1));
+    const Outline inside{mix(rim[0], rim[2], 0.1), mix(rim[1], rim[3], 0.1), mix(rim[2], rim[0], 0.1),
+                         mix(rim[3], rim[1], 0.1)};
+    gradient(c, inside, mouth + Point{0, -10}, mouth + Point{0, 10}, {0x5a3c22, 0x24160c, 0x0c0806});
+}
+
 void glassPipe(Canvas& c) {
     const Outline tube = box(pipeX - pipeHalf, pipeTop, pipeX + pipeHalf, pipeFoot);
     shadow(c, moved(tube, {9, 6}), 9, 0.45);
@@ -74,13 +105,7 @@ void glassPipe(Canvas& c) {
     for (const double side : {-1, 1})
         line(c, {{pipeX + side * (pipeHalf - 1), pipeTop}, {pipeX + side * (pipeHalf - 1), pipeFoot}}, 2.5,
              rgb(0x486860), 0.8);
-    // The trough that leads the ball in.
-    const Outline trough = ribbon(chute, 30, 26);
-    shadow(c, moved(trough, {6, 10}), 6, 0.5);
-    cushion(c, trough, 5, tones::oak * grey(1.15));
-    line(c, offset(chute, 11, 11), 4, rgb(0x2a180c), 0.8);
-    fill(c, oval(chute.front() + Point{-4, -6}, 26, 14), rgb(0x1c120a));
-    cushion(c, ring(chute.front() + Point{-4, -6}, 18, 26), 3, tones::oak * grey(1.2));
+    trough(c);
     // The foot of the pipe and the tube to the bellows.
     const Outline feed{{pipeX, pipeFoot + 10}, {pipeX, 560}, {bellowsAt.x + 78, 560}};
     limb(c, feed, 16, 16, tones::brass);

@@ -33,7 +33,7 @@ Outline toothed(double pitch, int teeth, double depth) {
 /// A great wheel of the mill, lit head on so that it looks right however it has turned.
 Canvas greatWheel() {
     Relief r({0, 0, 2 * wheelPitch + 40, 2 * wheelPitch + 40});
-    const Stuff wood = stuff::wood(tones::oak * grey(1.1)), dark = stuff::wood(tones::oldOak * grey(1.2));
+    const Stuff wood = stuff::wood(tones::oak * grey(1.35)), dark = stuff::wood(tones::oldOak * grey(1.45));
     r.slab(withHole(toothed(wheelPitch, wheelTeeth, 26), circle({}, wheelPitch - 34)), wood, 12, 4);
     r.mount(ring({}, wheelPitch - 40, wheelPitch - 12), dark, 4, 3);
     for (int spoke = 0; spoke < 6; ++spoke) {
@@ -56,7 +56,8 @@ Canvas middleWheel() {
 
 /// The back of the box, with the bearings the wheels turn on.
 Canvas gearBoxBack() {
-    Relief r = backdrop(stuff::wood(tones::oldOak * grey(1.35), false));
+    // Dark with old oil and soot, so that the pale wheels stand out against it.
+    Relief r = backdrop(stuff::wood(tones::oldOak * grey(0.75), false));
     for (double y = 40; y < 768; y += 122) r.groove({{0, y}, {1024, y}}, 3, 4);
     for (const Point axle : {topAxle, bottomAxle}) {
         r.slab(roundedBox({axle, 120, 120}, 14), stuff::iron(), 6, 3);
@@ -144,6 +145,8 @@ Solid floorOne(const View& view, FloorState state) {
         millStairs(s, 1.1, 17, 0.2, 0.26);
     }
     plaque(s, room.wall(2), gearsOnWall, 0.22, gearBoxFace(state.gearsComplete), timber(tones::oak));
+    // The lantern's glow falls on the gear box.
+    s.lamp(room.wall(2).out(0.9).at(room.wall(2).local({gearsOnWall.x - 40, gearsOnWall.y})), {0.55, 0.45, 0.32}, 1.4);
     {
         // The main shaft, down from the cap, which turns the great wheel.
         const Vec3 top = room.wall(2).out(0.12).at(room.wall(2).local({gearsOnWall.x - 32, 0}));

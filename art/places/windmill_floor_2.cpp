@@ -85,6 +85,11 @@ Solid floorTwo(const View& view, State state) {
         // The top of the stairs from below, in their well.
         const Material lining = planks(0.24, tones::oak * grey(0.9));
         s.prism(withHole(box(well.grown(0.12)), box(well.grown(-0.004))), -0.3, 0.02, lining);
+        // Below, the whitewashed well and the floor beneath show between the treads, in the light of the
+        // lantern down there.
+        s.prism(withHole(box(well.grown(0.4)), box(well)), -3.5, -0.3, plaster(millWash));
+        s.level(box(well.grown(0.4)), -3.5, planks(0.24, tones::oak * grey(1.1), false));
+        s.lamp({well.x + 0.2, -1.6, well.bottom() - 1.2}, {1.4, 1.0, 0.62}, 3.2);
         const Scope placed = s.at({well.x, -3.5, well.bottom() - 4.2});
         millStairs(s, well.width - 0.15, 17, 0.205, 0.26);
         s.lamp({0, 1.2, 2.5}, {0.9, 0.7, 0.45}, 1.6);
@@ -92,19 +97,32 @@ Solid floorTwo(const View& view, State state) {
     balustrade(s, {well.left() - 0.06, 0, well.bottom()}, {well.left() - 0.06, 0, well.top() + 0.2},
                timber(tones::oak));
     {
-        const Scope hung = onWall(s, room.wall(1), {640, 150});
+        const Scope hung = onWall(s, room.wall(2), {640, 200});
         shelf(s, 0.9, 0.24, tones::oak);
         for (int i = 0; i < 3; ++i) jug(s, {-0.3 + i * 0.28, 0, -0.1}, 0.18 + i * 0.03, rock(terracotta));
     }
     {
-        const Scope hung = onWall(s, room.wall(2), {690, 150});
+        const Scope hung = onWall(s, room.wall(2), {715, 140});
         driedHerbs(s, {}, 0.4, tones::leaf);
     }
+    // The miller's sieves, fine and coarse, on their pegs by the lantern.
+    for (const auto& [at, radius, tilt] : {std::tuple{Point{330, 300}, 0.26, 0.1}, {Point{375, 345}, 0.2, -0.15}}) {
+        const Scope hung = onWall(s, room.wall(1), at);
+        sieve(s, radius, tilt);
+    }
+    broom(s, view.onGround({585, 424}) + Vec3{0, 0, -0.12}, 0, -0.2);
     {
         const Scope placed = s.at(view.onGround({640, 470}), -0.25);
         chest(s, {0.9, 0.5, 0.5}, tones::oldOak);
     }
-    sack(s, view.onGround({300, 450}), 0.55);
+    sackPile(s, view.onGround({250, 452}), 3, 0.55);
+    {
+        // Where the miller sits to pick over the grain.
+        const Vec3 foot = view.onGround({330, 610});
+        stool(s, foot, tones::oak);
+        bowl(s, foot + Vec3{0.02, 0.48, 0}, 0.16, timber(tones::oak * grey(1.3)));
+        s.ball(foot + Vec3{0.02, 0.5, 0}, 0.11, rock(tones::straw));
+    }
     {
         const Scope hung = onWall(s, room.wall(1), {300, 205});
         lantern(s, {0, -0.3, -0.12}, firelight * 0.5);
@@ -147,6 +165,9 @@ void paintUpperFloor(Output& out) {
     Canvas c = floorCanvas();
     paintRoom(c, {});
     flourDust(c, {470, 250, 260, 300});
+    wash(c, oval({300, 468}, 120, 16), 14, rgb(0xf2e8d0), 0.22);
+    cobweb(c, {872, 80}, pi / 2, pi, 70);
+    cobweb(c, {226, 100}, 0, pi / 2, 60);
     out.background("images/scenes/scene_windmill_floor_2.jpg", c);
     out.patch("images/items/item_wood_log.jpg", c, {82, 492, 132, 104}, [](Canvas& state) {
         paintItem(state, Item::firewood,

@@ -13,6 +13,12 @@ void millWalls(Solid& s, const Room& room);
 void millStairs(Solid& s, double width, int steps, double rise, double tread);
 /// A spare runner stone, lying flat.
 void millstone(Solid& s, Vec3 foot, double radius);
+/// A besom of twigs bound to its handle, stood on its foot and leant `lean` radians over to its right.
+void broom(Solid& s, Vec3 foot, double turn, double lean);
+/// A flour sieve hung flat on a wall, about the origin of a wall's scope.
+void sieve(Solid& s, double radius, double tilt = 0);
+/// Full sacks of flour stood in a row from `foot` along x, and more on their shoulders.
+void sackPile(Solid& s, Vec3 foot, int count, double height);
 /// Flour hanging in the light.
 void flourDust(Canvas& c, Area area);
 

@@ -10,7 +10,7 @@ namespace {
 
 using dv::MazeWay;
 constexpr int cells = dv::mazeSize;
-constexpr double cellSize = 3, hedgeHeight = 1.3, hedgeThickness = 1.05, centreDepth = 150;
+constexpr double cellSize = 3, hedgeHeight = 1.1, hedgeThickness = 1.05, centreDepth = 150;
 constexpr Point eyepiece{512, 384};
 constexpr double lensRadius = 286;
 constexpr Ramp gravel{0x4c3c2c, 0x7c6448, 0xa48c68, 0xc4b08c};
@@ -24,7 +24,8 @@ void hedgeRun(Solid& s, Point from, Point to) {
     const Point half{hedgeThickness / 2, hedgeThickness / 2};
     const Point low{std::min(from.x, to.x) - half.x, std::min(from.y, to.y) - half.y},
         high{std::max(from.x, to.x) + half.x, std::max(from.y, to.y) + half.y};
-    s.box({low.x, 0, low.y}, {high.x, hedgeHeight + s.random(-0.05, 0.05), high.y}, maze::yew(0.32));
+    s.box({low.x, 0, low.y}, {high.x, hedgeHeight + s.random(-0.06, 0.06), high.y},
+          maze::yew(0.3 + s.random(-0.03, 0.03)));
 }
 
 void temple(Solid& s, Point at) {
@@ -40,9 +41,10 @@ void temple(Solid& s, Point at) {
             metal({0x1c3830, 0x386c58, 0x60a080, 0xb0dcc0}, 0.4), 24);
 }
 
-Solid hedgeMaze() {
+maze::Garden hedgeMaze() {
     using namespace dv::maze_layout;
-    Solid s;
+    maze::Garden garden;
+    Solid& s = garden.greenery;
     const auto corner = [](int row, int column) {  // The top-left corner of a cell.
         return cellCentre(row, column) + Point{-cellSize / 2, cellSize / 2};
     };
@@ -65,8 +67,23 @@ Solid hedgeMaze() {
             }
         }
     }
-    temple(s, cellCentre(dv::mazeTempleGate.row - 1, dv::mazeTempleGate.column));
-    return s;
+    temple(garden.things, cellCentre(dv::mazeTempleGate.row - 1, dv::mazeTempleGate.column));
+    // Clipped yews stand round the maze on the lawn, and old trees at its far corners.
+    const double half = cells * cellSize / 2, out = half + 3.2;
+    const double path = cellCentre(cells, cells + 1).y;
+    for (int i = 0; i < 7; ++i) {
+        const double along = mix(-half + 2, half - 2, i / 6.0);
+        for (const Point at : {Point{-out, centreDepth + along}, Point{out, centreDepth + along},
+                               Point{along, centreDepth + out}, Point{along, centreDepth - out}}) {
+            if (at.x > 0 && std::abs(at.y - path) < 3) continue;  // Clear of the path in.
+            garden.greenery.ball({at.x, 0.9, at.y}, 0.95, maze::yew(0.34));
+        }
+    }
+    for (const Point at : {Point{-out - 1.5, centreDepth + out + 1.5}, Point{out + 1.5, centreDepth + out + 2}}) {
+        garden.things.rod({at.x, 0, at.y}, {at.x, 3.5, at.y}, 0.35, timber(tones::oak));
+        garden.greenery.ball({at.x, 4.6, at.y}, 3.2, maze::yew(0.42));
+    }
+    return garden;
 }
 
 /// The way from the garden through the gate and into the temple, in the ground's metres.
@@ -82,7 +99,8 @@ Outline routeThrough() {
 
 Canvas viewCanvas() {
     Canvas c;
-    constexpr double focal = 930, eye = 210;
+    // From the windmill's top floor the maze is seen aslant, as deep as it is wide.
+    constexpr double focal = 1150, eye = 140;
     c.view = {{eyepiece.y - 14 - eye / centreDepth * focal, eye, focal, eyepiece.x},
               {0.4, 0.44, 0.54},
               {sunFrom({-0.7, 1, -0.6}, {1.1, 1, 0.82})}};
@@ -119,7 +137,11 @@ void lens(Canvas& c) {
 Canvas telescopeView(bool shining) {
     Canvas c = viewCanvas();
     grounds(c);
-    renderOnGround(c, hedgeMaze(), {.haze = rgb(0xc8d4e0), .hazePerMetre = 0.002, .ink = 0.35});
+    // Through the glass a spray of leaves is about as big as a hand.
+    maze::renderGarden(c, hedgeMaze(),
+                       {.air = {.haze = rgb(0xc8d4e0), .hazePerMetre = 0.002, .ink = 0.35},
+                        .leafLength = 0.5,
+                        .ground = {0, centreDepth, cells * cellSize + 12, cells * cellSize + 12}});
     if (shining) {
         const Outline route = routeThrough();
         wash(c, c.view.ground()(ribbon(resampled(route, 0.3), 1.3, 1.3)), 6, rgb(0x30d8d0), 0.45);

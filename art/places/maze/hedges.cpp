@@ -6,15 +6,12 @@
 namespace art::maze {
 namespace {
 
-constexpr Air air{.haze = rgb(0xd0dcb0), .hazePerMetre = 0.022, .nookSize = 0.5, .ink = 0.45};
-constexpr double leafLength = 0.075;
-
 struct Leaf {
     Point at;
     double depth, size, tone;
 };
 
-double clearness(double depth) {
+double clearness(const Air& air, double depth) {
     return 1 / (1 + squared(air.hazePerMetre * depth));
 }
 
@@ -27,16 +24,17 @@ double sprayTone(Vec3 at, Vec3 normal) {
            (fbm(onFace.x * 0.9, onFace.y * 1.1, 3) - 0.5) * 0.26;
 }
 
-std::vector<Leaf> scatterLeaves(Canvas& c, const Solid& whole, size_t leafyFacets) {
+std::vector<Leaf> scatterLeaves(Canvas& c, const Solid& whole, size_t leafyFacets, const GardenView& look) {
+    const Air& air = look.air;
     const DepthMap seen(whole, Lens(c), c.pixels(), DepthMap::eye);
     std::vector<Leaf> leaves;
     c.pixels().forEach([&](int x, int y) {
         const Facet* facet = seen.facet(x, y);
         if (!facet || size_t(facet - whole.facets().data()) >= leafyFacets) return;
         const Vec3 at = seen.place(x, y);
-        const double size = std::max(3.2, leafLength * c.view.scaleAt(at));
+        const double size = std::max(3.2, look.leafLength * c.view.scaleAt(at));
         if (hash(x, y) > 4.6 / squared(size * c.density())) return;
-        const double unhazed = mix(luminance(air.haze), luminance(c.pixel(x, y).colour), 1 / clearness(at.z));
+        const double unhazed = mix(luminance(air.haze), luminance(c.pixel(x, y).colour), 1 / clearness(air, at.z));
         const double glint = squared(hash(y, x + 7)) * 0.2 - 0.07;
         leaves.push_back(
             {c.pointAt(x, y), at.z, size, unhazed * 1.75 - 0.07 + sprayTone(at, facet->normal) + glint});
@@ -60,24 +58,25 @@ void hedge(Garden& garden, Vec3 from, Vec3 to, double height, double thickness, 
     garden.greenery.slab(roughened(box(0, -0.2, length(run), height), 0.06, 0.7), 0, thickness, yew(tone));
 }
 
-void renderGarden(Canvas& c, const Garden& garden) {
+void renderGarden(Canvas& c, const Garden& garden, const GardenView& look) {
     Solid whole = garden.greenery;
     whole.add(garden.things);
     {
         const Scope ground = whole.as(Facet::catcher);
         whole.surface(
             1, 1, {0.1, 0.1},
-            [](double u, double v) {
-                return Vec3{mix(-15, 15, u), 0, mix(1, 26, v)};
+            [&](double u, double v) {
+                return Vec3{mix(look.ground.left(), look.ground.right(), u), 0,
+                            mix(look.ground.top(), look.ground.bottom(), v)};
             },
             plain(white));
     }
-    render(c, whole, air);
+    render(c, whole, look.air);
     const Scope seeded = c.seeded(9);
-    for (const Leaf& leaf : scatterLeaves(c, whole, garden.greenery.facets().size())) {
+    for (const Leaf& leaf : scatterLeaves(c, whole, garden.greenery.facets().size(), look)) {
         const Point half = polar(c.random(-pi - 0.5, 0.5), leaf.size * c.random(0.45, 0.75));
         dab(c, leaf.at - half * 0.6, leaf.at + half * 1.4, leaf.size * 0.56,
-            mix(air.haze, tones::leaf(leaf.tone), clearness(leaf.depth)));
+            mix(look.air.haze, tones::leaf(leaf.tone), clearness(look.air, leaf.depth)));
     }
     for (const Flourish& touch : garden.touches.flourishes()) {
         const Scope placed = c.at(c.view.project(touch.at), c.view.scaleAt(touch.at) * touch.scale / 100);
