@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 
 #include "ui/screens.hpp"
@@ -33,6 +34,7 @@ constexpr int pageCount = std::size(pages);
 
 constexpr Point firstPageCorner{239, 200};
 constexpr double pagePitch = canvasSize.width * HandDemo::scale + 70;
+constexpr double pageHeight = canvasSize.height * HandDemo::scale;
 
 class HowToPlay {
 public:
@@ -69,23 +71,41 @@ private:
         dots_.push_back(dot);
     }
 
-    void placeTextAndDots() const {
+    void placeTextAndDots() {
         const auto place = [this](double textBelowTop, double dotsAboveBottom) {
             text_.setY(game_.screenTop + textBelowTop);
             dotRow_.setY(game_.screenBottom - dotsAboveBottom);
         };
-        if (isCompact(game_)) return place(80, 30);
+        if (isCompact(game_)) {
+            place(80, 30);
+            fitStrip();
+            return;
+        }
         if (game_.screenHeight > 750) return place(160, 120);
         place(110, 60);
     }
+
+    /// On the widest screens the text would lie under the pages, so they shrink into the room below it.
+    void fitStrip() {
+        const double top = std::max(firstPageCorner.y, text_.y() + 40);
+        const double room = game_.screenBottom - 55 - top;
+        stripScale_ = std::min(1.0, room / pageHeight);
+        stripLeft_ = stripScale_ < 1 ? game_.centerX - pagePitch * stripScale_ / 2 + 35 * stripScale_
+                                     : firstPageCorner.x;
+        strip_.cancelTweens()
+            .setScale(stripScale_)
+            .setPosition({stripAt(current_), stripScale_ < 1 ? top : firstPageCorner.y});
+    }
+
+    double stripAt(int page) const { return stripLeft_ - pagePitch * stripScale_ * page; }
 
     void turnTo(int index) {
         if (index < 0 || index >= pageCount) return;
         demos_.at(current_).windDown();
         current_ = index;
-        strip_.cancelTweens()
-            .to({.x = firstPageCorner.x - pagePitch * index}, 800ms, Ease::outCubic)
-            .then([this] { demos_.at(current_).start(); });
+        strip_.cancelTweens().to({.x = stripAt(index)}, 800ms, Ease::outCubic).then([this] {
+            demos_.at(current_).start();
+        });
         announcePage();
     }
 
@@ -104,6 +124,8 @@ private:
     std::vector<Handle> dots_;
     std::deque<HandDemo> demos_;
     int current_ = 0;
+    double stripScale_ = 1;
+    double stripLeft_ = firstPageCorner.x;
 };
 
 }  // namespace

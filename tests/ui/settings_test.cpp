@@ -162,5 +162,24 @@ TEST_F(SettingsScreens, HowToPlayDemonstratesOnlyThePageThatIsReached) {
     EXPECT_TRUE(shows(Text::howToPlayText12));
 }
 
+TEST_F(SettingsScreens, HowToPlayKeepsItsPagesBetweenTheTextAndTheDotsOnEveryShape) {
+    for (const Size shape : {canvasSize, wideScreen}) {
+        options.screen = shape;
+        resumeAt(SceneId::ui_settings_how_to_play);
+        for (int page = 0; page < 2; ++page) {
+            wait(1s);
+            const Area text = find(page == 0 ? Text::howToPlayText1 : Text::howToPlayText2).bounds();
+            const Area picture = platform()
+                                     .findImage(page == 0 ? "images/scenes_howtoplay/scene_1.jpg"
+                                                          : "images/scenes_howtoplay/scene_2.jpg")
+                                     .bounds();
+            EXPECT_LT(text.bottom(), picture.top()) << shape.height;
+            EXPECT_LT(picture.bottom(), game().screenBottom - 45) << shape.height;
+            EXPECT_NEAR(picture.center.x, game().centerX, 2) << shape.height;
+            touch({924, 405});
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dv
