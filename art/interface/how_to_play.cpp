@@ -101,6 +101,78 @@ std::string words(const std::string& key) {
     return said;
 }
 
+/// Writing as seen from too far to read: each word becomes one soft stroke as tall as its small letters, in
+/// its own place, size and colour. The pages are shown in every language, so they carry no words.
+void distantWords(Canvas& c, const std::string& said, Point at, const Lettering& lettering,
+                  const std::function<Colour(Point)>& colour, double alpha = 1) {
+    const Field ink = c.coverage(textShape(said, at, lettering));
+    const PixelBox& box = ink.box();
+    const double perUnit = c.density() * length(c.toPixels().xAxis), em = lettering.size * perUnit;
+    const auto rowInk = [&](int y, int left, int right) {
+        double sum = 0;
+        for (int x = left; x < right; ++x) sum += ink(x, y);
+        return sum;
+    };
+    const auto columnInk = [&](int x, int top, int bottom) {
+        double sum = 0;
+        for (int y = top; y < bottom; ++y) sum += ink(x, y);
+        return sum;
+    };
+    // Runs of inked rows (or columns) that gaps narrower than `bridged` pixels do not break.
+    const auto runs = [](int from, int to, double bridged, auto&& inked) {
+        std::vector<std::pair<int, int>> found;
+        for (int i = from; i < to; ++i) {
+            if (!inked(i)) continue;
+            if (!found.empty() && i - found.back().second <= bridged)
+                found.back().second = i + 1;
+            else
+                found.emplace_back(i, i + 1);
+        }
+        return found;
+    };
+    // Seeded by the words alone, so that a shadow cast by the same words has the same strokes.
+    const int seed = int(std::hash<std::string>{}(said) % 9973);
+    int stroke = 0;
+    for (const auto& [top, bottom] :
+         runs(box.top, box.bottom, em * 0.1, [&](int y) { return rowInk(y, box.left, box.right) > 0.5; })) {
+        for (const auto& [left, right] :
+             runs(box.left, box.right, em * 0.16, [&](int x) { return columnInk(x, top, bottom) > 0.3; })) {
+            // The small letters fill the rows that hold the most ink.
+            double most = 0;
+            for (int y = top; y < bottom; ++y) most = std::max(most, rowInk(y, left, right));
+            int bodyTop = bottom, bodyBottom = top;
+            for (int y = top; y < bottom; ++y) {
+                if (rowInk(y, left, right) < most * 0.5) continue;
+                bodyTop = std::min(bodyTop, y), bodyBottom = std::max(bodyBottom, y + 1);
+            }
+            const Point from = c.pointAt(left, bodyTop), to = c.pointAt(right - 1, bodyBottom - 1);
+            const Area body = Area::between(from, to);
+            const double height =
+                std::max(body.height, lettering.size * 0.3) * (0.94 + 0.1 * hash(stroke, seed));
+            const double shade = 0.82 + 0.12 * hash(stroke++, seed + 1), grain = lettering.size * 0.6;
+            // The brush carries a little more paint here and a little less there.
+            paint(
+                c, roundedBox({body.centre(), body.width, height}, height / 2),
+                [&](Point p) {
+                    const double load = 0.85 + 0.3 * (fbm(p.x / grain + seed % 97, p.y / grain) - 0.5);
+                    return Paint{colour(p), alpha * shade * load};
+                },
+                lettering.size * 0.05);
+        }
+    }
+}
+
+void distantWords(Canvas& c, const std::string& said, Point at, const Lettering& lettering, Colour colour,
+                  double alpha = 1) {
+    distantWords(
+        c, said, at, lettering, [colour](Point) { return colour; }, alpha);
+}
+
+/// A ramp run from top to bottom between two heights.
+std::function<Colour(Point)> downwards(const Ramp& ramp, double top, double bottom) {
+    return [ramp, top, bottom](Point p) { return ramp(saturate((p.y - top) / (bottom - top))); };
+}
+
 // The HUD, as it stands on a screen of 1024 by 768.
 
 constexpr double barTop = 768 - 110, toolRise = 15;
@@ -133,8 +205,8 @@ void satchelBar(Page& page, const std::vector<std::string>& items, int photos) {
 void selection(Page& page, int number, const std::string& item) {
     page.lay(hud + "hud_item_border.png", slot(number));
     fill(page.canvas(), roundedBox({512, barTop - 22, 326, 34}, 5), black, 0.7);
-    text(page.canvas(), words(item), {512, barTop - 23}, {.font = "Noto Serif Bold", .size = 24},
-         rgb(0xe0ca76));
+    distantWords(page.canvas(), words(item), {512, barTop - 23}, {.font = "Noto Serif Bold", .size = 24},
+                 rgb(0xe0ca76));
 }
 
 struct Hud {
@@ -161,13 +233,14 @@ void dialogFrame(Page& page, const std::string& header) {
     const Outline panel = roundedBox({512, 384, 800, 400}, 15);
     fill(c, panel, black, 0.5);
     line(c, closed(panel), 2, white, 0.5);
-    gradient(c, textShape(words(header), {512, 240}, {.font = "Noto Serif Bold", .size = 50, .width = 750}),
-             {0, 215}, {0, 265}, {0xffffff, 0xc8c8cc, 0x9c9ca4});
+    distantWords(c, words(header), {512, 240}, {.font = "Noto Serif Bold", .size = 50, .width = 750},
+                 downwards({0xffffff, 0xc8c8cc, 0x9c9ca4}, 215, 265));
     page.lay(hud + "hud_btn_close.png", {512 + 390, 384 - 190}, 0.7);
 }
 
 void goldWords(Page& page, const std::string& key, Point at, double size) {
-    text(page.canvas(), words(key), at, {.font = "Noto Serif", .size = size, .width = 750}, rgb(0xe0ca76));
+    distantWords(page.canvas(), words(key), at, {.font = "Noto Serif", .size = size, .width = 750},
+                 rgb(0xe0ca76));
 }
 
 void postcardDialog(Page& page) {
@@ -178,19 +251,22 @@ void postcardDialog(Page& page) {
     for (const double turn : {30, 15, 0}) page.lay(hud + "hud_btn_postcard_large.png", {632, 440}, 0.7, degrees(turn));
     fill(page.canvas(), circle({662, 405}, 19), rgb(0x317cbf));
     text(page.canvas(), "2", {661, 404}, {.font = "Noto Sans", .size = 18}, white);
-    for (const auto& [key, x] : {std::pair{"postcardButtonCreatePostcard", 392}, {"postcardButtonMyPostcards", 632}})
-        text(page.canvas(), words(key), {double(x), 520}, {.font = "Noto Sans", .size = 14, .width = 200}, white);
+    for (const auto& [key, x] :
+         {std::pair{"postcardButtonCreatePostcard", 392}, {"postcardButtonMyPostcards", 632}})
+        distantWords(page.canvas(), words(key), {double(x), 520},
+                     {.font = "Noto Sans", .size = 14, .width = 200}, white);
 }
 
 void hintDialog(Page& page) {
     dialogFrame(page, "titleHint");
     goldWords(page, "liftPortcullis", {512, 340}, 28);
-    text(page.canvas(), words("hintsNeedMoreHelp"), {512, 430}, {.font = "Noto Serif Bold", .size = 26},
-         rgb(0xd8d8dc));
+    distantWords(page.canvas(), words("hintsNeedMoreHelp"), {512, 430},
+                 {.font = "Noto Serif Bold", .size = 26}, rgb(0xd8d8dc));
     const Outline button = roundedBox({512, 490, 450, 45}, 3);
     fill(page.canvas(), button, rgb(0x489be0), 0.5);
     line(page.canvas(), closed(button), 2, white, 0.6);
-    text(page.canvas(), words("hintsWatchVideoForHint"), {512, 490}, {.font = "Noto Sans", .size = 16}, white);
+    distantWords(page.canvas(), words("hintsWatchVideoForHint"), {512, 490},
+                 {.font = "Noto Sans", .size = 16}, white);
 }
 
 /// The view made into a postcard: the picture shrunk onto a card, with a greeting.
@@ -200,18 +276,30 @@ void postcard(Page& page, const Canvas& view) {
     constexpr Area card{512, 384, 760, 570};
     drawShadow(c, view, {card.x + 6, card.y + 8, card.width, card.height}, 10, 0.7);
     draw(c, view, card);
-    const Outline greeting =
-        textShape(words("postcardGreeting1"), {512, card.top() + 50}, {.font = "Noto Serif Bold", .size = 47});
-    fill(c, moved(greeting, {2, 2}), black);
-    gradient(c, greeting, {0, card.top() + 25}, {0, card.top() + 75}, {0xfff8e0, 0xf0d890, 0xc89a48});
+    const Lettering greeting{.font = "Noto Serif Bold", .size = 47};
+    distantWords(c, words("postcardGreeting1"), {514, card.top() + 52}, greeting, black);
+    distantWords(c, words("postcardGreeting1"), {512, card.top() + 50}, greeting,
+                 downwards({0xfff8e0, 0xf0d890, 0xc89a48}, card.top() + 25, card.top() + 75));
     page.lay("images/objects/obj_main_menu_title.png", {512, card.bottom() - 75}, 0.3);
     page.lay("images/objects_core/launch_logo.png", {512 - 340, card.bottom() - 40}, 0.2);
-    text(c, words("postcardTapToChangeGreeting"), {512, card.top() - 30},
-         {.font = "Noto Serif Bold", .size = 16, .width = 710}, white);
-    text(c, words("postcardShareWithFriends"), {952, 224}, {.font = "Noto Serif Bold", .size = 16, .width = 100},
-         white);
+    distantWords(c, words("postcardTapToChangeGreeting"), {512, card.top() - 30},
+                 {.font = "Noto Serif Bold", .size = 16, .width = 710}, white);
+    distantWords(c, words("postcardShareWithFriends"), {952, 224},
+                 {.font = "Noto Serif Bold", .size = 16, .width = 100}, white);
     page.lay("images/buttons/btn_share.png", {952, 304}, 0.5);
     page.lay(hud + "hud_btn_back.png", {70, 70}, 0.7);
+}
+
+/// The owner's name on the camera's brass plate, polished away with the brass beside it, and then written
+/// again as from afar.
+void unnamedCamera(Canvas& c) {
+    constexpr Area name{520, 118, 150, 46};
+    const Canvas brass = c.cropped({355, name.y, name.width + 12, name.height + 12});
+    {
+        const Scope within = c.clipped(box(name), 5);
+        draw(c, brass, {name.centre(), brass.area().width, brass.area().height});
+    }
+    distantWords(c, "Ottilie", {520, 118}, {.font = "Noto Serif Italic", .size = 44}, rgb(0x40280c), 0.8);
 }
 
 // The map, dragged so that the windmill lies under the finger.
@@ -329,6 +417,7 @@ void paintPages(Output& out) {
         text(camera.canvas(), "1 / 1", {90, 605}, {.font = "Noto Sans Bold", .size = 20, .align = Lettering::left},
              white);
         camera.lay(hud + "hud_btn_close.png", {1024 - 70, 70}, 0.8);
+        unnamedCamera(camera.canvas());
         camera.write("scene_8_camera");
     }
 
