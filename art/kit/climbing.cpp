@@ -59,7 +59,7 @@ Outline StairsDown::plan() const {
     return corners;
 }
 
-void StairsDown::build(Solid& s, const Ramp& stone, Colour light) const {
+void StairsDown::build(Solid& s, const Ramp& stone, Colour light, bool edged) const {
     // Shallower than real steps, which would be hidden by the topmost.
     constexpr double drop = 0.085;
     const Scope placed = s.on(doorway.plane);
@@ -77,6 +77,10 @@ void StairsDown::build(Solid& s, const Ramp& stone, Colour light) const {
             return texel;
         };
         s.box({-half, top - 0.3, front}, {half, top, front + tread}, worn);
+        if (!edged) continue;
+        s.box({-half, top - 0.3, front - 0.012}, {half, top - 0.03, front}, rock(stone * grey(0.38), i));
+        s.box({-half + 0.01, top - 0.03, front - 0.025}, {half - 0.01, top + 0.004, front + 0.05},
+              rock(stone * grey(1.75), i + 7));
     }
     for (double z = 0.9; z < shaftDepth; z += 0.8) {
         const Outline way = moved(doorway.outline(-0.04), {0, -z * 0.42});
@@ -84,6 +88,7 @@ void StairsDown::build(Solid& s, const Ramp& stone, Colour light) const {
     }
     handRopes(s, half - 0.06, {0.1, 0.85}, {shaftDepth, -0.5});
     s.lamp({0, 0.1, 2}, light, 1.3);
+    if (edged) s.lamp({0, 0.45, 0.7}, light * 0.45, 1.1);
 }
 
 void paintRope(Canvas& c, const Outline& knots, double width, Colour light) {

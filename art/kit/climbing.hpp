@@ -15,7 +15,9 @@ struct StairsDown {
 
     /// The hole that they need in the floor.
     Outline plan() const;
-    void build(Solid& s, const Ramp& stone, Colour light) const;
+    /// `edged` gives each step a pale, worn lip and a shadowed riser, and lights the treads from above, so
+    /// that the steps read from across a room.
+    void build(Solid& s, const Ramp& stone, Colour light, bool edged = false) const;
 };
 
 /// A laid rope through the knots.

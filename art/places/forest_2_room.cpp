@@ -79,7 +79,7 @@ void machineFrame(Solid& s, const View& view) {
 /// The lift's rails and the pedestal of the bowl; the bowl is painted in its own states.
 void liftAndPedestal(Solid& s, const View& view) {
     const Material brass = metal(tones::brass, 0.6);
-    const Material stone = ashlar(0.4, 0.22, tones::honeyStone * grey(0.9));
+    const Material stone = ashlar(0.4, 0.22, tones::greyStone * Colour{0.86, 0.96, 1.12});
     const Vec3 base = view.onGround({777, 480});
     const double scale = view.scaleAt(base);
     const auto up = [&](double canvasY) { return (view.project(base).y - canvasY) / scale; };
@@ -217,12 +217,12 @@ Solid furnished(const View& view) {
 
     Solid s;
     const Material walls = timber(heartwood);
-    cut.build(s, {walls, planks(0.26, tones::oldOak * grey(1.1), false), timber(heartwood * grey(0.6)),
+    cut.build(s, {walls, planks(0.26, tones::oldOak * grey(1.1), false), timber(heartwood * Colour{0.34, 0.4, 0.5}),
                   0.7});
     cut.band(s, 0, 0.22, 0.08, timber(sapwood * grey(0.8)));
     outlook(s, way, 0.5, forestBeyond());
     architrave(s, way, 0.22, timber(sapwood));
-    s.lamp(way.plane.out(0.6).at({0, 1.4}), rgb(0xc8e0a0) * 0.9, 2.4);
+    s.lamp(way.plane.out(0.6).at({0, 1.4}), rgb(0xa8d4d0) * 1.1, 2.8);
 
     machineFrame(s, view);
     liftAndPedestal(s, view);
@@ -259,7 +259,7 @@ Solid furnished(const View& view) {
     crate(s, view.onGround({330, 520}), 0.5, 0.3, tones::oldOak);
     {
         const Scope laid = s.at(view.onGround({560, 610}));
-        rug(s, 2.6, 1.8, Ramp::around(rgb(0x6c3c24)), tones::straw);
+        rug(s, 2.6, 1.8, Ramp::around(rgb(0x2a5058)), tones::straw);
     }
     sack(s, view.onGround({420, 520}), 0.5);
     bucket(s, view.onGround({905, 600}), 0.34);
@@ -295,9 +295,91 @@ void ivyAndMoss(Canvas& c) {
     fallenLeaves(c, {240, 640, 300, 120}, 26, tones::copperLeaf * grey(0.8));
     toadstools(c, {112, 646}, 24, tones::parchment);
     toadstools(c, {985, 585}, 20);
-    // The doorway's light on the floor.
-    glaze(c, loop({{150, 570}, {230, 540}, {460, 640}, {380, 768}, {60, 768}}),
-          [](Point, Colour under) { return under * Colour{1.25, 1.35, 1.1}; }, 40);
+    // The forest's cool daylight falls in at the doorway and across the boards.
+    glaze(c, loop({{130, 560}, {236, 526}, {560, 660}, {520, 768}, {40, 768}}),
+          [](Point, Colour under) { return under * Colour{1.1, 1.4, 1.6}; }, 60);
+    shaft(c, {{150, 300}, {230, 300}, {560, 740}, {240, 768}}, 40, rgb(0xc8ecf0), 0.18);
+}
+
+/// Green moss creeps up from the damp floor, and grey-green lichen spots the bark higher up.
+void mossAndLichen(Canvas& c) {
+    const Outline foot{{40, 600}, {232, 508}, {380, 468}, {530, 455}, {690, 456}, {830, 476}, {950, 520}, {1024, 560}};
+    const auto footAt = [&](double x) {
+        for (size_t i = 1; i < foot.size(); ++i)
+            if (x <= foot[i].x)
+                return foot[i - 1].y + (foot[i].y - foot[i - 1].y) * (x - foot[i - 1].x) / (foot[i].x - foot[i - 1].x);
+        return foot.back().y;
+    };
+    constexpr Ramp moss{0x142008, 0x2c4414, 0x4c6c20, 0x7c9a34, 0xb4c860};
+    // The machine, the lift, the crate with its candle, the sack and the doorway stand clear of the bark.
+    const auto bare = [](Point p) {
+        return (p.x > 430 && p.x < 820 && p.y > 130 && p.y < 560) || (p.x > 50 && p.x < 150 && p.y > 90);
+    };
+    const auto besideCrate = [](Point p) { return ease(0, 36, std::max({284 - p.x, p.x - 462, 0.0})); };
+    const auto cover = [&](Point p) {
+        const double above = footAt(p.x) - p.y;
+        if (above < -4 || bare(p)) return 0.0;
+        const double blot = fbm(p.x / 40, p.y / 26, 4);
+        return ease(0.35, 0.55, blot) * ease(170, 10, above - blot * 90) * ease(-4, 8, above) * besideCrate(p);
+    };
+    glaze(c, box(0, 0, 1024, 620), [&](Point p, Colour under) {
+        const double green = cover(p);
+        if (green <= 0) return under;
+        const double light = luminance(under) * 1.4 + 0.05;
+        return mix(under, moss(0.25 + 0.5 * fbm(p.x / 6, p.y / 6, 2)) * (light + 0.3), green * 0.6);
+    }, 0);
+    {  // Tufts, thickest where the moss is deepest.
+        const Scope seeded = c.seeded(11);
+        for (int i = 0; i < 5200; ++i) {
+            const Point at{c.random(220, 1024), c.random(300, 620)};
+            const double green = cover(at);
+            if (green < 0.25 || !c.random.chance(green)) continue;
+            const Point tip = at + Point{c.random(-3, 3), -c.random(3, 8)};
+            dab(c, at, tip, c.random(1.2, 2.2), moss(c.random(0.15, 0.6)), 0.7);
+        }
+    }
+    // Lichen grows in crusted rosettes, grey-green with here and there a mustard one.
+    const Scope seeded = c.seeded(13);
+    for (const auto& [centre, spread] : {std::pair{Point{262, 430}, 34.0}, {{300, 150}, 26.0}, {{880, 400}, 40.0},
+                                         {{960, 260}, 30.0}, {{1000, 470}, 26.0}, {{380, 230}, 18.0},
+                                         {{860, 220}, 20.0}, {{200, 80}, 24.0}}) {
+        for (int i = 0; i < 16; ++i) {
+            const Point at = centre + c.random.inDisc() * Point{spread, spread * 0.8};
+            const double size = c.random(2.5, 6.5) * (1.2 - length(at - centre) / spread * 0.5);
+            const Colour body = c.random.chance(0.2) ? rgb(0xc8a040) : rgb(0xa8b890) * c.random(0.85, 1.1);
+            const Outline crust = roughened(circle(at, size), size * 0.3, size * 0.6);
+            // Painted into the bark's own light, so that lichen in the gloom stays dim.
+            glaze(c, crust, [=](Point p, Colour under) {
+                const double light = luminance(under) * 2.2 + 0.04;
+                return mix(under, body * light * (0.85 + 0.3 * noise(p.x / 2, p.y / 2)), 0.75);
+            }, 0.6);
+            line(c, closed(crust), 0.7, rgb(0x1c140c), 0.3);
+        }
+    }
+}
+
+/// The hollow rises into cool gloom over the lantern, and the bark cools as it turns away from its light.
+void coolCeiling(Canvas& c) {
+    constexpr Point lanternAt{660, 150};
+    glaze(c, box(0, 0, 1024, 768), [=](Point p, Colour under) {
+        const double high = ease(300, 0, p.y), far = ease(200, 620, length(p - lanternAt));
+        const double doorway = ease(200, 80, length(p - Point{110, 400}));
+        return under * mix(white, Colour{0.5, 0.58, 0.8}, high * 0.85) *
+               mix(white, Colour{0.78, 0.84, 0.98}, far * (1 - doorway));
+    }, 0);
+}
+
+/// The lantern's light runs along the brass rails, the pipe and the glass on the shelf.
+void glints(Canvas& c) {
+    const Vec3 base = c.view.onGround({777, 480});
+    for (const double x : {-0.34, 0.34}) {
+        const Point foot = c.view.project(base + Vec3{x, 0, 0.3});
+        wash(c, ribbon({{foot.x - 2, 160}, {foot.x - 2, foot.y - 10}}, 2.5, 1.5), 1.5, rgb(0xfff0c0), 0.4);
+        glow(c, {foot.x, 150}, 12, rgb(0xfff4c8), 0.6);
+    }
+    for (const Point bottle : {Point{274, 212}, Point{296, 216}, Point{316, 212}, Point{332, 214}, Point{350, 214}})
+        glow(c, bottle, 9, rgb(0xfff8e0), 0.35);
+    line(c, curve({{880, 128}, {920, 104}, {960, 90}, {1010, 76}}), 3, rgb(0xfff2c0), 0.35);
 }
 
 void paintTreeRoom(Output& out) {
@@ -306,8 +388,11 @@ void paintTreeRoom(Output& out) {
     c.view = {camera, {0.12, 0.1, 0.1}, {sunFrom({-0.4, 0.5, -1}, rgb(0x504838))}};
     c.grade.vignette = 0.6;
     render(c, furnished(c.view), {.haze = rgb(0x2c2418), .hazePerMetre = 0.03, .sunbeams = 0.08});
+    coolCeiling(c);
+    mossAndLichen(c);
     knots(c);
     ivyAndMoss(c);
+    glints(c);
     fill(c, oval(pipeMouth, 16, 20), rgb(0x140c06));
     glow(c, {660, 135}, 90, firelight, 0.35);
     cobweb(c, {1024, 0}, 1.57, 3.14, 90);

@@ -115,8 +115,12 @@ void hatch(Solid& s, Rug state) {
         const double back = plan.bottom() - i * 0.2, top = -0.17 * (i + 1);
         s.box({plan.left(), top - 0.17, back - 0.2}, {plan.right(), top, back},
               ashlar(0.26, 0.2, walling * grey(0.5 - i * 0.06)));
+        // Their lips are worn pale by the feet that went down in secret.
+        s.box({plan.left(), top - 0.03, back - 0.22}, {plan.right(), top + 0.004, back - 0.14},
+              rock(walling * grey(1.3 - i * 0.1), i));
     }
     s.lamp({plan.x, -0.95, plan.top() - 0.25}, {2.6, 0.5, 0.22}, 0.8);
+    s.lamp({plan.x, -0.3, plan.bottom() - 0.3}, {1.4, 1.0, 0.7}, 0.9);
     const Scope hinge = s.at({plan.x, 0, plan.bottom()});
     const Scope swung = s.tilted(state == Rug::hatchOpen ? 1.72 : 0);
     const double half = plan.width / 2 - 0.02, length = plan.height - 0.02;
@@ -286,7 +290,7 @@ Solid bedchamber(const View& view, Rug state) {
     room.band(s, 3.2, 3.35, 0.06, rock(walling * grey(1.1)));
     room.joists(s, 0.75, 0.2, timber(tones::oldOak));
     surround(s, toHall, 0.24, walling);
-    down.build(s, walling, {2.6, 2.0, 1.2});
+    down.build(s, walling, {2.6, 2.0, 1.2}, true);
     surround(s, toBalcony, 0.24, walling);
     outlook(s, toBalcony, 0.6, balconyGlimpse());
     door(s, toBalcony, {.make = Door::panelled, .hinge = Door::right, .swing = 1.3});
@@ -441,6 +445,9 @@ const Place outside{"vavide_bedroom_balcony", paintBalcony};
 
 constexpr Ramp redStone{0x2c1410, 0x5c2c20, 0x8c4c34, 0xbc7c58};
 constexpr Ramp ember{0x400804, 0x9c1c0c, 0xe0541c, 0xf8a83c, 0xfff0a0};
+// The pale limestone of the secret room, which the fire in its mosaics warms.
+constexpr Ramp paleStone{0x2a2628, 0x6a625c, 0xa89c8c, 0xd8cebc, 0xf2ecdc};
+constexpr Ramp slate{0x101418, 0x262c34, 0x444c56, 0x6c747c};
 constexpr Camera hiddenCamera{250, 1.6, 720, 512};
 constexpr Point heartAt{843, 456};
 
@@ -496,28 +503,28 @@ void secretShelves(Solid& s, const Room& room) {
 }
 
 void hiddenRoom(Canvas& c) {
-    c.view = {hiddenCamera, {0.14, 0.13, 0.19}, {}};
+    c.view = {hiddenCamera, {0.08, 0.09, 0.14}, {}};
     const View& view = c.view;
     Room room(view, {{-60, 655}, {232, 470}, {800, 470}, {1090, 655}}, 3.2);
     const Opening stair = room.doorway(0, {110, 290, 200, 550}, Opening::round);
     Solid s;
-    const Material walls = ashlar(0.48, 0.26, redStone);
-    room.build(s,
-               {walls, chequer(0.5, marble(redStone * grey(1.2)), marble(linen * grey(0.8)), true), walls});
-    room.band(s, 0, 0.28, 0.05, rock(redStone * grey(0.7)));
+    const Material walls = ashlar(0.48, 0.26, paleStone);
+    room.build(s, {walls, chequer(0.5, marble(slate), marble(linen * grey(0.9)), true), walls});
+    room.band(s, 0, 0.28, 0.05, rock(slate));
     room.band(s, 2.55, 2.75, 0.06, chequer(0.1, metal(tones::gold), marble(redStone), true));
-    surround(s, stair, 0.24, redStone);
-    stairsUp(s, stair, redStone, {1.9, 1.6, 1.1});
+    surround(s, stair, 0.24, paleStone);
+    // Cool daylight comes down the stair from the bedchamber's balcony.
+    stairsUp(s, stair, paleStone, {1.1, 1.35, 1.9});
     const double back = room.wall(1).origin.z;
     for (const double x : {-1.05, 1.05}) {
-        column(s, {x, 0, back - 0.2}, 2.55, 0.11, marble(redStone * grey(1.3)));
+        column(s, {x, 0, back - 0.2}, 2.55, 0.11, marble(paleStone * grey(1.1)));
         const Scope hung = s.at({x * 1.65, 1.75, back});
         wallTorch(s, 0.5);
     }
     {
         const Scope apse = onWall(s, room.wall(1), {509, 205});
         s.slab(circle({}, 0.82), -0.03, 0, flameMosaic(0.82));
-        s.wire(circle({}, 0.84), -0.03, 0.04, marble(redStone * grey(1.3)));
+        s.wire(circle({}, 0.84), -0.03, 0.04, metal(tones::gold, 0.6));
         s.sheet(box({0, 0, 0.56, 0.56}), -0.031,
                 pictured(device(Emblem::flame, rgb(0xffe0a0)), {0, 0, 0.56, 0.56}, flameMosaic(0.82)));
     }
@@ -525,7 +532,7 @@ void hiddenRoom(Canvas& c) {
         const Scope placed = s.at(view.onGround({509, 560}));
         s.level(circle({}, 0.85), 0.003, flameMosaic(0.85));
     }
-    redPedestal(view).build(s, redStone * grey(1.6));
+    redPedestal(view).build(s, paleStone * grey(1.1));
     secretShelves(s, room);
     keepsakeTable(s, view);
     bookPile(s, view.onGround({300, 640}), 5);
@@ -535,11 +542,11 @@ void hiddenRoom(Canvas& c) {
         const Scope hung = onWall(s, room.wall(2), {905, 110});
         castleBanner(s, 0.55, 1.3, Emblem::lion);
     }
-    s.lamp({0.2, 1.9, 2.4}, {1.0, 0.55, 0.38}, 2.2);
-    render(c, s, {.haze = rgb(0x300c08), .hazePerMetre = 0.03, .sunbeams = 0.3});
+    s.lamp({0.2, 1.9, 2.4}, {1.0, 0.66, 0.44}, 2.2);
+    render(c, s, {.haze = rgb(0x1c1418), .hazePerMetre = 0.03, .sunbeams = 0.3});
     cobweb(c, {1024, 0}, pi / 2, pi, 150);
-    shaft(c, {{70, -10}, {190, -10}, {270, 560}, {40, 610}}, 24, rgb(0xffe4b0), 0.22);
-    motes(c, {40, 40, 200, 480}, 70, rgb(0xfff0c8));
+    shaft(c, {{70, -10}, {190, -10}, {270, 560}, {40, 610}}, 24, rgb(0xd0e0ff), 0.22);
+    motes(c, {40, 40, 200, 480}, 70, rgb(0xe8f0ff));
 }
 
 void paintHiddenRoom(Output& out) {

@@ -67,7 +67,8 @@ Canvas mirrorFace(bool open) {
     beading(r, rim(9), 3.4, gold);
     flourish(r, {0, -180}, 150, gold);
     flourish(r, {0, 172}, 150, gold, pi);
-    emboss(r, Emblem::sun, {{0, -196}, 50}, gold);
+    // Low on the crown, so that the sun stays in sight on the widest screens.
+    emboss(r, Emblem::sun, {{0, -188}, 42}, gold);
     draw(c, r.lit());
     return c;
 }

@@ -111,7 +111,7 @@ Solid tower(const View& view) {
     Room room = towerRoom(view);
     const Opening down = room.doorway(0, wayDown);
     const Opening window = room.window(2, {830, 262, 196, 216}, Opening::round);
-    const StairsDown stairs{down, 0.4};
+    const StairsDown stairs{down, 0.8};
     room.cutFloor(stairs.plan());
 
     Solid s;
@@ -120,7 +120,7 @@ Solid tower(const View& view) {
     room.band(s, 0, 0.14, 0.05, rock(stone * grey(0.7)));
     room.joists(s, 0.9, 0.22, timber(tones::oldOak));
     surround(s, down, 0.26, stone);
-    stairs.build(s, stone, firelight * 0.8);
+    stairs.build(s, stone, firelight * 0.8, true);
     surround(s, window, 0.24, stone);
     Canvas far(wholeScene, 1);
     valleyFromAbove(far, 250, 17);

@@ -36,7 +36,7 @@ Solid landing(const View& view, bool doorOpen) {
     const Opening door = room.doorway(1, roomDoor);
     const Opening slit = room.window(1, {452, 190, 34, 120}, Opening::pointed);
     const Opening up = room.doorway(2, {905, 300, 190, 560});
-    const StairsDown stairs{down, 0.3};
+    const StairsDown stairs{down, 0.7};
     room.cutFloor(stairs.plan());
 
     Solid s;
@@ -44,7 +44,7 @@ Solid landing(const View& view, bool doorOpen) {
     room.build(s, {walls, ashlar(0.6, 0.6, stone * grey(0.8)), walls});
     room.band(s, 0, 0.14, 0.05, rock(stone * grey(0.7)));
     surround(s, down, 0.26, stone);
-    stairs.build(s, stone, firelight * 0.9);
+    stairs.build(s, stone, firelight * 0.9, true);
     surround(s, up, 0.26, stone);
     stairsUp(s, up, stone, {1.3, 1.2, 1.05});
     surround(s, door, 0.24, stone);
