@@ -10,10 +10,6 @@ class Maze {
 public:
     explicit Maze(Game& game) : game_(game) {}
 
-    void moveUp() { move(MazeWay::up); }
-    void moveDown() { move(MazeWay::down); }
-    void moveLeft() { move(MazeWay::left); }
-    void moveRight() { move(MazeWay::right); }
     void move(MazeWay way);
 
     /// The scene to show when `wanted` is asked for. A move saves its cell before its scene has arrived, so

@@ -259,14 +259,6 @@ Handle Handle::setText(std::string_view text) const {
     });
 }
 
-Handle Handle::setTextStyle(const TextStyle& style) const {
-    return restyleAs<TextContent>(*this, [&](Node& self, TextContent& content) {
-        content.style = style;
-        self.fill = style.fill;
-        measure(self, content);
-    });
-}
-
 Handle Handle::setMask(std::string_view path) const {
     return restyleAs<ImageContent>(*this, [&](Node& self, ImageContent& content) {
         content.maskPath = path;

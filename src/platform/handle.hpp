@@ -119,7 +119,6 @@ public:
     Handle setFill(Fill fill) const;
     Handle setStroke(Stroke stroke) const;
     Handle setText(std::string_view text) const;
-    Handle setTextStyle(const TextStyle& style) const;
     /// Draws an image through a mask picture. Touches ignore the mask.
     Handle setMask(std::string_view path) const;
     Handle setMaskY(double offset) const;

@@ -21,7 +21,6 @@ public:
 
     /// Keeps channels 1 to `count` from `findFreeChannel`.
     void reserveChannels(int count) { reserved_ = count; }
-    int reservedChannels() const { return reserved_; }
     /// The first silent, unreserved channel from `from` upwards; 0 if there is none.
     int findFreeChannel(int from = 1) {
         for (int number = std::max(from, reserved_ + 1); number <= channelCount; ++number)

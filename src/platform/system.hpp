@@ -36,10 +36,6 @@ public:
     virtual std::string interfaceLanguage() const = 0;
     virtual std::string localeLanguage() const = 0;
     virtual bool isSimulator() const { return false; }
-    /// Such as "Linux", its version, and the machine's kind.
-    virtual std::string platformName() const = 0;
-    virtual std::string platformVersion() const = 0;
-    virtual std::string model() const = 0;
 
     /// Hands a link to the browser or store, never through a shell.
     virtual void openURL(std::string_view url) = 0;

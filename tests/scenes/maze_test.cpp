@@ -62,7 +62,7 @@ TEST(Maze, QuittingDuringAMoveResumesInTheNewCell) {
 TEST(Maze, ACellWithoutASceneCannotBeReached) {
     Player player;
     resumeInCell(player, SceneId::maze_left_right, {8, 5});
-    player.game().maze.moveUp();
+    player.game().maze.move(MazeWay::up);
     player.settle();
     EXPECT_EQ(player.game().settings.mazeLocation, (MazeLocation{8, 5}));
 

@@ -35,9 +35,6 @@ public:
     }
     std::string localeLanguage() const override { return locale; }
     bool isSimulator() const override { return simulator; }
-    std::string platformName() const override { return "Headless"; }
-    std::string platformVersion() const override { return "1"; }
-    std::string model() const override { return "none"; }
 
     void openURL(std::string_view url) override { links.emplace_back(url); }
     void openFile(const std::string& path) override { openedFiles.push_back(path); }

@@ -1,7 +1,6 @@
 #include "platform/sdl/desktop_system.hpp"
 
 #include <spawn.h>
-#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,12 +27,6 @@ std::string environment(std::initializer_list<const char*> names) {
 fs::path baseFolder(const char* variable, const char* inHome) {
     const fs::path chosen = environment({variable});
     return chosen.is_absolute() ? chosen : fs::absolute(fs::path(environment({"HOME"})) / inHome);
-}
-
-utsname machine() {
-    utsname names{};
-    ::uname(&names);
-    return names;
 }
 
 }  // namespace
@@ -79,18 +72,6 @@ std::string DesktopSystem::interfaceLanguage() const {
 
 std::string DesktopSystem::localeLanguage() const {
     return languageOfLocale(environment({"LC_ALL", "LC_MESSAGES", "LANG"}));
-}
-
-std::string DesktopSystem::platformName() const {
-    return machine().sysname;
-}
-
-std::string DesktopSystem::platformVersion() const {
-    return machine().release;
-}
-
-std::string DesktopSystem::model() const {
-    return machine().machine;
 }
 
 void DesktopSystem::openURL(std::string_view url) {

@@ -20,9 +20,6 @@ public:
     LocalTime localTime() const override;
     std::string interfaceLanguage() const override;
     std::string localeLanguage() const override;
-    std::string platformName() const override;
-    std::string platformVersion() const override;
-    std::string model() const override;
     void openURL(std::string_view url) override;
     void openFile(const std::string& path) override { openURL(path); }
     void requestExit() override { exitRequested_ = true; }
