@@ -1,7 +1,6 @@
 #include "platform/render/resample.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
