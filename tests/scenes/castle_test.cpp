@@ -151,23 +151,19 @@ TEST(Kitchen, TheFireNeedsWoodAndEndsWithTheSequenceOrTheVisit) {
     constexpr Point cauldron{495, 364};
     for (const bool leaves : {false, true}) {
         Player player;
-        const auto crackles = [&] {
-            return std::ranges::any_of(player.platform().mixer().playing(),
-                                       [](const auto& sound) { return sound.path == fileOf(Sfx::fire); });
-        };
         player.resumeAt(SceneId::vavide_kitchen, {Item::flint, Item::firewood});
         player.use(Item::flint, cauldron);
         EXPECT_TRUE(player.readsWrongItem());
         player.use(Item::firewood, cauldron);
         player.use(Item::flint, cauldron);
-        EXPECT_TRUE(crackles());
+        EXPECT_TRUE(player.hears(Sfx::fire));
         EXPECT_FALSE(player.game().groupHUDVisible);
 
         if (leaves)
             player.tap({100, 366});
         else
             player.wait(3600ms);
-        EXPECT_FALSE(crackles());
+        EXPECT_FALSE(player.hears(Sfx::fire));
         EXPECT_TRUE(player.game().groupHUDVisible);
     }
 }

@@ -29,8 +29,7 @@ TEST(BridgeTrail, TakesItsStreamAlongWhenItIsLeft) {
     player.resumeAt(SceneId::bridge_trail);
     player.tap({420, 360});
     ASSERT_EQ(player.scene(), SceneId::cottage_outside);
-    for (const auto& sound : player.platform().mixer().playing())
-        EXPECT_NE(sound.path, fileOf(Sfx::ambienceWaterStream));
+    EXPECT_FALSE(player.hears(Sfx::ambienceWaterStream));
 }
 
 TEST(Cottage, TheFirstTouchOnlyOpensTheDoor) {

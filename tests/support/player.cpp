@@ -177,6 +177,11 @@ bool Player::hears(Music track) const {
     return platform().mixer().isPlaying(Core::channelOf(track));
 }
 
+bool Player::hears(Sfx effect) const {
+    const auto playing = platform().mixer().playing();
+    return std::ranges::find(playing, fileOf(effect), &platform::PlayedSound::path) != playing.end();
+}
+
 bool Player::saved(Step flag) const {
     return savedFile("table_steps.json")[nameOf(flag)].boolean().value_or(false);
 }

@@ -70,6 +70,8 @@ public:
     /// How often the effect has played in this run.
     int heard(Sfx effect) const;
     bool hears(Music track) const;
+    /// Whether the effect is playing now, on any channel.
+    bool hears(Sfx effect) const;
 
     // The saved files.
 
