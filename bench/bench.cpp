@@ -142,6 +142,7 @@ struct Visits {
     double buildTime = 0, bareTime = 0, worstRatio = 0;
     SceneId slowest{};
     double slowestTime = 0;
+    int measured = 0, withinGoal = 0;
     double memoryAfterFirstRound = 0, memoryAfterSecondRound = 0;
 };
 
@@ -164,6 +165,11 @@ Visits visitEveryScene(Run& run) {
                 const double bare = run.bareLoadingMilliseconds(fresh);
                 visits.buildTime += built;
                 visits.bareTime += bare;
+                // Scenes whose pictures are all shown already have no bare loading to compare with.
+                if (bare > 5) {
+                    ++visits.measured;
+                    if (built <= 1.5 * bare) ++visits.withinGoal;
+                }
                 if (bare > 5 && built / bare > visits.worstRatio) {
                     visits.worstRatio = built / bare;
                     visits.slowest = scene;
@@ -245,7 +251,8 @@ int bench() {
                     visits.buildTime <= 1.5 * visits.bareTime});
     rows.push_back({fmt::format("building the slowest scene ({})", bareNameOf(visits.slowest)),
                     "within 1.5 times the bare loading of its pictures",
-                    fmt::format("{:.2f} times ({:.0f} ms)", visits.worstRatio, visits.slowestTime),
+                    fmt::format("{:.2f} times ({:.0f} ms); {} of {} scenes within", visits.worstRatio,
+                                visits.slowestTime, visits.withinGoal, visits.measured),
                     visits.worstRatio <= 1.5});
     rows.push_back({"memory after visiting all 146 scenes",
                     "under 300 MB, and no higher after a second round",
