@@ -82,15 +82,16 @@ public:
         for (const auto end = Clock::now() + time; Clock::now() < end;) desktop_.step();
     }
 
-    /// The pictures in the display list.
-    std::set<std::string> pictures() {
+    /// The pictures of the scene that is shown: made anew with it, since the last one's went with it.
+    std::set<std::string> scenePictures() {
         std::set<std::string> paths;
         const std::function<void(const platform::Node&)> collect = [&](const platform::Node& node) {
             if (const auto* image = std::get_if<platform::ImageContent>(&node.content))
                 if (!image->path.empty()) paths.insert(image->path);
             for (const auto& child : node.children) collect(*child);
         };
-        collect(desktop_.runtime().display.tree());
+        const platform::SceneManager& scenes = desktop_.runtime().scenes;
+        collect(*scenes.viewOf(scenes.currentName()).node());
         return paths;
     }
 
@@ -152,7 +153,6 @@ Visits visitEveryScene(Run& run) {
     for (int round = 1; round <= 2; ++round) {
         for (const SceneId scene : allOf<SceneId>()) {
             if (!isPlayScene(scene)) continue;
-            const std::set<std::string> before = run.pictures();
             const Clock::time_point start = Clock::now();
             run.game().core.cutToScene(scene);
             run.desktop().drawFrame();
@@ -160,17 +160,14 @@ Visits visitEveryScene(Run& run) {
             run.turnFor(std::chrono::milliseconds(150));
 
             if (round == 1) {
-                std::set<std::string> fresh;
-                std::ranges::set_difference(run.pictures(), before, std::inserter(fresh, fresh.end()));
-                const double bare = run.bareLoadingMilliseconds(fresh);
+                const double bare = run.bareLoadingMilliseconds(run.scenePictures());
                 visits.buildTime += built;
                 visits.bareTime += bare;
-                // Scenes whose pictures are all shown already have no bare loading to compare with.
-                if (bare > 5) {
+                if (bare > 0) {
                     ++visits.measured;
                     if (built <= 1.5 * bare) ++visits.withinGoal;
                 }
-                if (bare > 5 && built / bare > visits.worstRatio) {
+                if (bare > 0 && built / bare > visits.worstRatio) {
                     visits.worstRatio = built / bare;
                     visits.slowest = scene;
                     visits.slowestTime = built;
