@@ -42,7 +42,8 @@ void stairsUp(Solid& s, const Opening& doorway, const Ramp& stone, Colour light)
     shaftWalls(s, doorway, stone);
     for (int i = 0; i < 12; ++i) {
         const double front = -0.3 + i * 0.26, skew = std::max(0, i - 2) * 0.03, top = (i + 1) * 0.18;
-        const Outline step{{-half, front + skew}, {half, front - skew}, {half, front + 0.6}, {-half, front + 0.6}};
+        const Outline step{
+            {-half, front + skew}, {half, front - skew}, {half, front + 0.6}, {-half, front + 0.6}};
         s.prism(step, top - 0.2, top - 0.05, rock(stone * grey(0.7), i));
         s.prism(moved(step, {0, -0.035}), top - 0.05, top, rock(stone * grey(1.2), i));
     }
@@ -57,6 +58,18 @@ Outline StairsDown::plan() const {
         corners.push_back({at.x, at.z});
     }
     return corners;
+}
+
+void shadeWayDown(Canvas& c, const Outline& way) {
+    const Area seen = bounds(way);
+    const Scope within = c.clipped(way, 3);
+    glaze(
+        c, way,
+        [&](Point p, Colour under) {
+            return under * grey(0.5 + 0.35 * ease(seen.top(), seen.bottom(), p.y));
+        },
+        12);
+    glow(c, seen.at(0.35, 0.95), seen.width * 0.5, firelight * 0.5, 0.5);
 }
 
 void StairsDown::build(Solid& s, const Ramp& stone, Colour light, bool edged) const {
@@ -84,7 +97,9 @@ void StairsDown::build(Solid& s, const Ramp& stone, Colour light, bool edged) co
     }
     for (double z = 0.9; z < shaftDepth; z += 0.8) {
         const Outline way = moved(doorway.outline(-0.04), {0, -z * 0.42});
-        s.slab(withHole(box(-half, -3, half, 4), arch(0.04 - half, half - 0.04, bounds(way).bottom() - half, half, -2.9)), z, z + 0.25, rock(stone));
+        s.slab(withHole(box(-half, -3, half, 4),
+                        arch(0.04 - half, half - 0.04, bounds(way).bottom() - half, half, -2.9)),
+               z, z + 0.25, rock(stone));
     }
     handRopes(s, half - 0.06, {0.1, 0.85}, {shaftDepth, -0.5});
     s.lamp({0, 0.1, 2}, light, 1.3);
@@ -120,7 +135,9 @@ void lattice(Solid& s, Area area) {
         const double from = saturate((area.top() - y) / rise), to = saturate((area.bottom() - y) / rise);
         if (to - from < 0.02) continue;
         for (const int way : {-1, 1}) {
-            const auto at = [&](double share) { return Vec3{area.x + way * (share - 0.5) * area.width, y + share * rise, -0.09 + way * 0.012}; };
+            const auto at = [&](double share) {
+                return Vec3{area.x + way * (share - 0.5) * area.width, y + share * rise, -0.09 + way * 0.012};
+            };
             s.bar(at(from), at(to), 0.05, 0.024, wood);
         }
     }
@@ -131,7 +148,8 @@ void wisteria(Canvas& c, Area area) {
     const Scope seeded = c.seeded(41);
     for (const double across : {0.12, 0.45, 0.6, 0.9}) {
         Outline stem;
-        for (double down = 1; down > -0.05; down -= 0.125) stem.push_back(area.at(across + c.random(-0.11, 0.11), down));
+        for (double down = 1; down > -0.05; down -= 0.125)
+            stem.push_back(area.at(across + c.random(-0.11, 0.11), down));
         shadow(c, ribbon(moved(curve(stem), {-9, 6}), 14, 7), 4, 0.5);
         bough(c, stem, 15, 6, tones::bark * grey(1.2));
     }
@@ -140,7 +158,8 @@ void wisteria(Canvas& c, Area area) {
         const Point at = area.at(i % 5 ? i % 2 + c.random(-0.13, 0.13) : c.random(), 0.95 - i / 47.0);
         shadow(c, oval(at + Point{-12, 14}, 30, 22), 9, 0.45);
         foliage(c, at, c.random(16, 28), c.random(12, 20), 9, i % 3 ? tones::leaf : tones::birchLeaf);
-        for (int n = 0; n < 2; ++n) raceme(c, at + Point{c.random(-24, 24), c.random(0, 14)}, c.random(26, 50));
+        for (int n = 0; n < 2; ++n)
+            raceme(c, at + Point{c.random(-24, 24), c.random(0, 14)}, c.random(26, 50));
     }
 }
 

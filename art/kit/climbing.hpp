@@ -19,6 +19,9 @@ struct StairsDown {
     /// that the steps read from across a room.
     void build(Solid& s, const Ramp& stone, Colour light, bool edged = false) const;
 };
+/// Lets a rendered way down, by its doorway's outline on the canvas, fall into shadow towards the glow of a
+/// torch somewhere below.
+void shadeWayDown(Canvas& c, const Outline& way);
 
 /// A laid rope through the knots.
 void paintRope(Canvas& c, const Outline& knots, double width, Colour light = white);

@@ -46,13 +46,19 @@ Canvas compartmentFace(bool withPrism) {
         // What little light reaches the niche comes out of the glass in colours.
         const Scope within = c.clipped(box(opening.grown(-8)));
         glow(c, prismAt, 130, rgb(0xc0e0ff), 0.3);
-        const Colour bands[]{rgb(0xff4040), rgb(0xffa030), rgb(0xfff050), rgb(0x50e070), rgb(0x4090ff), rgb(0x9060e0)};
+        const Colour bands[]{rgb(0xff4040), rgb(0xffa030), rgb(0xfff050),
+                             rgb(0x50e070), rgb(0x4090ff), rgb(0x9060e0)};
         for (int i = 0; i < 6; ++i) {
             const double y = prismAt.y - 24 + i * 9;
-            wash(c, {{prismAt.x + 40, y - 2}, {prismAt.x + 98, y - 10 + i * 3}, {prismAt.x + 98, y - 2 + i * 4}, {prismAt.x + 40, y + 6}}, 5, bands[i], 0.22);
+            wash(c,
+                 {{prismAt.x + 40, y - 2},
+                  {prismAt.x + 98, y - 10 + i * 3},
+                  {prismAt.x + 98, y - 2 + i * 4},
+                  {prismAt.x + 40, y + 6}},
+                 5, bands[i], 0.22);
         }
-        paintItem(c, Item::prism, {.centre = prismAt, .size = 150, .turn = degrees(-6),
-                                   .shadow = ItemPlacement::underfoot});
+        paintItem(c, Item::prism,
+                  {.centre = prismAt, .size = 150, .turn = degrees(-6), .shadow = ItemPlacement::underfoot});
     }
     return c;
 }
@@ -62,7 +68,8 @@ Canvas compartmentDoor() {
     Relief r(opening);
     const Stuff oak = stuff::wood(tones::oak * grey(0.9), false, 0.2);
     r.slab(box(opening), oak, 10, 3);
-    for (const double y : {opening.y - 62, opening.y + 62}) r.groove({{opening.left(), y}, {opening.right(), y}}, 3, 3);
+    for (const double y : {opening.y - 62, opening.y + 62})
+        r.groove({{opening.left(), y}, {opening.right(), y}}, 3, 3);
     r.slab(circle(opening.centre(), 70), stuff::enamel(rgb(0x9c1c28)), 18, 5);
     moulding(r, closed(circle(opening.centre(), 72)), 9, stuff::gold());
     emboss(r, Emblem::lion, {opening.centre(), 96}, stuff::gold());
@@ -128,8 +135,9 @@ Solid tower(const View& view) {
     {
         // The bar across the window, on which a hook would hold.
         const Scope within = s.on(window.plane);
-        s.rod({-window.width / 2 - 0.05, window.height * 0.56, 0.1}, {window.width / 2 + 0.05, window.height * 0.56, 0.1},
-              0.04, metal(tones::steel * grey(0.6), 0.6));
+        s.rod({-window.width / 2 - 0.05, window.height * 0.56, 0.1},
+              {window.width / 2 + 0.05, window.height * 0.56, 0.1}, 0.04,
+              metal(tones::steel * grey(0.6), 0.6));
     }
     {
         const Scope hung = onWall(s, room.wall(1), {532, 110});
@@ -156,16 +164,7 @@ void paintTower(Canvas& c) {
     // Whatever the model leaves uncovered, such as a crack along a sill, stays dark instead of clear.
     fill(c, box(c.area()), rgb(0x14100c));
     render(c, tower(c.view), {.sunbeams = 0.12, .nookSize = 0.5});
-    {
-        // The stairs fall into shadow, with the glow of a torch somewhere below.
-        const Outline way = towerRoom(c.view).doorway(0, wayDown).onCanvas();
-        const Area seen = bounds(way);
-        const Scope within = c.clipped(way, 3);
-        glaze(c, way, [&](Point p, Colour under) {
-            return under * grey(0.5 + 0.35 * ease(seen.top(), seen.bottom(), p.y));
-        }, 12);
-        glow(c, seen.at(0.35, 0.95), seen.width * 0.5, firelight * 0.5, 0.5);
-    }
+    shadeWayDown(c, towerRoom(c.view).doorway(0, wayDown).onCanvas());
     cobweb(c, {250, 0}, 0.1, 1.6, 90);
     motes(c, {760, 330, 260, 300}, 50, rgb(0xfff0c8));
 }
@@ -188,8 +187,9 @@ void hookOnBar(Canvas& c) {
     for (const double side : {-1, 1}) {
         const double x = eye.x + side * 31 * size / 66;
         const Point from = bar(bar.local({x - 14, 0}).x, height), to = bar(bar.local({x + 14, 0}).x, height);
-        const Scope behind = c.clipped({from - Point{0, thickness}, to - Point{0, thickness}, to + Point{0, thickness},
-                                        from + Point{0, thickness}}, 0.5);
+        const Scope behind = c.clipped({from - Point{0, thickness}, to - Point{0, thickness},
+                                        to + Point{0, thickness}, from + Point{0, thickness}},
+                                       0.5);
         draw(c, before);
     }
 }
@@ -215,8 +215,10 @@ void paintTowerScene(Output& out) {
         draw(shut, compartmentDoor());
         out.cutOut(object + "shelf_door.jpg", shut, doorArea);
     }
-    out.patch(object + "shelf_missing.jpg", c, {348, 257, 200, 240}, [](Canvas& state) { shelf(state, missing); });
-    out.patch(object + "shelf_added.jpg", c, {348, 257, 200, 240}, [](Canvas& state) { shelf(state, added); });
+    out.patch(object + "shelf_missing.jpg", c, {348, 257, 200, 240},
+              [](Canvas& state) { shelf(state, missing); });
+    out.patch(object + "shelf_added.jpg", c, {348, 257, 200, 240},
+              [](Canvas& state) { shelf(state, added); });
     {
         Canvas top = c.layer();
         hang(top, lionShelfFace(solvedOrder));

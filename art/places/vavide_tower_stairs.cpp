@@ -1,10 +1,10 @@
 // The landing in the tower's stairway, outside the bolted door of the tower room.
+#include "places/vavide_tower_stairs.hpp"
 #include "kit/climbing.hpp"
 #include "kit/hall.hpp"
 #include "kit/heraldry.hpp"
 #include "kit/interior.hpp"
 #include "places/vavide_tower_room.hpp"
-#include "places/vavide_tower_stairs.hpp"
 
 namespace art {
 namespace {
@@ -54,8 +54,9 @@ Solid landing(const View& view, bool doorOpen) {
     }
     if (doorOpen) outlook(s, door, 0.95, roomGlimpse());
     s.lamp(door.plane.out(-1.2).at({0.2, 1.4}), {1.3, 1.15, 0.85}, 1.2);
-    ::art::door(s, door, {.make = Door::planked, .wood = tones::oak, .hinge = Door::right,
-                          .swing = doorOpen ? 1.3 : 0});
+    ::art::door(
+        s, door,
+        {.make = Door::planked, .wood = tones::oak, .hinge = Door::right, .swing = doorOpen ? 1.3 : 0});
     surround(s, slit, 0.14, stone);
     daylight(s, slit, 0.4, {0xf8e8b0, 0xd0e4e0, 0xa0c8e8});
     {
@@ -82,16 +83,7 @@ Solid landing(const View& view, bool doorOpen) {
 void paintStairs(Canvas& c, bool doorOpen) {
     fill(c, box(c.area()), rgb(0x14100c));
     render(c, landing(c.view, doorOpen), {.sunbeams = 0.1, .nookSize = 0.5});
-    {
-        // The way down falls into shadow, with the glow of a torch somewhere below.
-        const Outline way = shell(c.view).doorway(0, wayDown).onCanvas();
-        const Area seen = bounds(way);
-        const Scope within = c.clipped(way, 3);
-        glaze(c, way, [&](Point p, Colour under) {
-            return under * grey(0.5 + 0.35 * ease(seen.top(), seen.bottom(), p.y));
-        }, 12);
-        glow(c, seen.at(0.35, 0.95), seen.width * 0.5, firelight * 0.5, 0.5);
-    }
+    shadeWayDown(c, shell(c.view).doorway(0, wayDown).onCanvas());
     cobweb(c, {0, 0}, 0, pi / 2, 120);
     motes(c, {452, 300, 120, 260}, 30, rgb(0xfff0c8));
 }
