@@ -147,7 +147,9 @@ struct Visits {
     double memoryAfterFirstRound = 0, memoryAfterSecondRound = 0;
 };
 
-/// Enters every play scene, twice round.
+/// Enters every play scene, twice round. Building is weighed in the second round: in the first, a clue's
+/// photo is still being taken over the scenes that follow it, which a player would not leave so soon, and
+/// the files are read from the disk for the game but from memory for the bare loading after it.
 Visits visitEveryScene(Run& run) {
     Visits visits;
     for (int round = 1; round <= 2; ++round) {
@@ -159,7 +161,7 @@ Visits visitEveryScene(Run& run) {
             const double built = millisecondsSince(start);
             run.turnFor(std::chrono::milliseconds(150));
 
-            if (round == 1) {
+            if (round == 2) {
                 const double bare = run.bareLoadingMilliseconds(run.scenePictures());
                 visits.buildTime += built;
                 visits.bareTime += bare;

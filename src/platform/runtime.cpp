@@ -7,6 +7,7 @@ Runtime::Runtime(Services services, Size canvas, std::uint64_t seed)
       mixer(services.mixer),
       system(services.system),
       http(services.http),
+      chores(services.chores),
       random(seed),
       display(graphics, scope, canvas) {}
 

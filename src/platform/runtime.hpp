@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/chores.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/display.hpp"
 #include "platform/http.hpp"
@@ -17,6 +18,7 @@ struct Services {
     Mixer& mixer;
     System& system;
     Http& http;
+    Chores::Where chores = Chores::Where::ownThread;
 };
 
 /// The whole platform, as a game sees it. A back end owns it, feeds it events and advances its clock.
@@ -31,6 +33,8 @@ public:
     Mixer& mixer;
     System& system;
     Http& http;
+    /// Made first, so that it goes last: what the rest leaves to be written still reaches the disk.
+    Chores chores;
 
     Clock clock;
     /// Lasts for the run, and owns what is made directly in the display's root.

@@ -43,7 +43,7 @@ public:
     virtual void openFile(const std::string& path) = 0;
     /// Ends the loop after an exit event.
     virtual void requestExit() = 0;
-    /// One line on the console.
+    /// One line on the console. Chores that fail say so from their own thread.
     virtual void print(std::string_view line) = 0;
 
     // Wishes that only a phone can grant.

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "platform/files.hpp"
 #include "platform/node.hpp"
 #include "platform/platform_fixture.hpp"
@@ -188,11 +190,23 @@ TEST_F(Rendering, DamagedPicturesAreRefusedAndDrawnAsMarkedSquares) {
             ASSERT_FALSE(writeFileAtomically(file, bytes.substr(0, length)));
             EXPECT_FALSE(runtime.graphics.canLoad(file));
 
+            // Over a sound one, so that both are decoded at once, away from the game's thread.
+            const Handle sound = root.image(whole, {100, 100});
             const Handle image = root.image(file, {500, 400});
             EXPECT_THAT(at(500, 400), Is(Color{1, 0.3, 1}));
             EXPECT_TRUE(headless.missingPictures().contains(file));
             image.remove();
+            sound.remove();
         }
+    }
+}
+
+TEST(Pixels, ComeClearEvenWhereTheyTakeTheBlockOfPixelsThatWentBefore) {
+    for (int round = 0; round < 3; ++round) {
+        Pixels pixels(1024, 768);
+        const std::span all(pixels.row(0), pixels.row(pixels.height()));
+        EXPECT_TRUE(std::ranges::all_of(all, [](std::uint32_t pixel) { return pixel == 0; }));
+        std::ranges::fill(all, 0xFFFFFFFFU);
     }
 }
 

@@ -60,12 +60,15 @@ std::optional<std::string> parsePostcard(std::string_view name) {
 
 void Saves::saveTable(const Json& table, std::string_view file) {
     platform::System& system = game_.runtime.system;
-    if (const auto error = platform::writeFileAtomically(system.pathOf(file), table.dump())) {
-        system.print("Could not save " + std::string(file) + ": " + error.message());
-    }
+    game_.runtime.chores.post(
+        [&system, path = system.pathOf(file), name = std::string(file), content = table.dump()] {
+            if (const auto error = platform::writeFileAtomically(path, content))
+                system.print("Could not save " + name + ": " + error.message());
+        });
 }
 
 std::optional<Json> Saves::loadTable(std::string_view file) {
+    game_.runtime.chores.finish();
     const std::string path = game_.runtime.system.pathOf(file);
     if (!platform::fileExists(path)) return std::nullopt;
     auto table = Json::parse(platform::readFile(path).value_or(""));
@@ -90,7 +93,7 @@ void Saves::setAside(std::string_view file) {
 }
 
 void Saves::deleteTable(std::string_view file) {
-    platform::removeFile(game_.runtime.system.pathOf(file));
+    game_.runtime.chores.post([path = game_.runtime.system.pathOf(file)] { platform::removeFile(path); });
 }
 
 void Saves::loadSavedTables(const SettingsRepair& repair) {

@@ -61,7 +61,7 @@ Headless::Headless(const Options& options)
       mixer_(runtime_.clock),
       system_(runtime_.clock),
       runtime_({renderer_ ? static_cast<Graphics&>(*renderer_) : graphics_, mixer_, system_,
-                options.realNetwork ? static_cast<Http&>(realHttp_) : scriptedHttp_},
+                options.realNetwork ? static_cast<Http&>(realHttp_) : scriptedHttp_, Chores::Where::atOnce},
                options.canvas, options.seed) {
     system_.documents = options.documents;
     system_.assets = options.assets;

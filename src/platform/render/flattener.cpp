@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/render/picture.hpp"
+
 namespace platform::render {
 namespace {
 
@@ -56,36 +58,71 @@ Area reachOf(const Node& node) {
 Flattener::Flattener(const Typesetter& typesetter, const Rect& screen, bool exact)
     : typesetter_(typesetter), screen_(screen), exact_(exact) {}
 
-void Flattener::add(const Node& node, const Transform& outer, const Rect& clip, double outerAlpha) {
+void Flattener::add(const Node& node, const Transform& outer) {
+    collect(node, outer, screen_, 1);
+    decodeAhead();
+    for (const Leaf& leaf : leaves_) addLeaf(leaf);
+    leaves_.clear();
+}
+
+void Flattener::collect(const Node& node, const Transform& outer, const Rect& clip, double outerAlpha) {
     const double alpha = outerAlpha * node.alpha;
     Transform toFrame = outer * node.toParent();
     if (alpha <= 0 || !toFrame.invertible()) return;
 
     const auto* group = std::get_if<GroupContent>(&node.content);
-    if (!group) return addLeaf(node, toFrame, clip, alpha);
+    if (!group) {
+        const bool drawn =
+            node.size.width > 0 && node.size.height > 0 &&
+            (!(Rect::around(toFrame.around(reachOf(node))) & clip).empty() || wantsHeadStart(node));
+        if (drawn) leaves_.push_back({&node, toFrame, clip, alpha});
+        return;
+    }
 
     toFrame.tx = std::floor(toFrame.tx + 0.5);
     toFrame.ty = std::floor(toFrame.ty + 0.5);
     const Rect inner = group->clip ? clip & Rect::nearest(toFrame.around(*group->clip)) : clip;
-    for (const auto& child : node.children) add(*child, toFrame, inner, alpha);
+    for (const auto& child : node.children) collect(*child, toFrame, inner, alpha);
 }
 
-void Flattener::addLeaf(const Node& node, const Transform& toFrame, const Rect& clip, double alpha) {
-    if (node.size.width <= 0 || node.size.height <= 0) return;
-    if ((Rect::around(toFrame.around(reachOf(node))) & clip).empty() && !wantsHeadStart(node)) return;
+/// A scene comes with many pictures at once: their files are decoded side by side, before any is drawn.
+void Flattener::decodeAhead() const {
+    std::vector<PictureNeed> wanted;
+    for (const Leaf& leaf : leaves_) {
+        for (const PictureNeed& need : picturesOf(*leaf.node, gridFor(*leaf.node, leaf.toFrame))) {
+            if (!need.picture->wants(need.width)) continue;
+            const auto same = std::ranges::find(wanted, need.picture, &PictureNeed::picture);
+            if (same == wanted.end())
+                wanted.push_back(need);
+            else
+                same->width = std::max(same->width, need.width);
+        }
+    }
+    if (wanted.size() < 2) return;  // one is decoded as it is drawn
 
+    std::vector<std::optional<Picture::Decoded>> decoded(wanted.size());
+    inParallel(static_cast<int>(wanted.size()), [&](int index) {
+        decoded[index] = Picture::decode(wanted[index].picture->file(), wanted[index].width);
+    });
+    for (std::size_t index = 0; index < wanted.size(); ++index)
+        wanted[index].picture->take(std::move(decoded[index]));
+}
+
+void Flattener::addLeaf(const Leaf& leaf) {
+    const Node& node = *leaf.node;
+    const Transform& toFrame = leaf.toFrame;
     Draw draw;
     if (isPlainRect(node) && toFrame.isUpright()) {
         draw.rect = Rect::nearest(toFrame.around(node.box()));
-        draw.color = pixelOf(node.fill.top.withAlpha(node.fill.top.alpha * alpha));
+        draw.color = pixelOf(node.fill.top.withAlpha(node.fill.top.alpha * leaf.alpha));
     } else {
         const Raster& raster = rasterOf(node, toFrame);
         const Transform placement = toFrame * raster.toPixels.inverse();
         const Area covered = placement.around(raster.pixels->rect().area());
         draw = {toFrame.isUpright() ? Rect::nearest(covered) : Rect::around(covered), raster.pixels,
-                placement.inverse(), pixelOf(black.withAlpha(alpha))};
+                placement.inverse(), pixelOf(black.withAlpha(leaf.alpha))};
     }
-    draw.rect = draw.rect & clip;
+    draw.rect = draw.rect & leaf.clip;
     if (!draw.rect.empty() && draw.color != 0) draws.push_back(std::move(draw));
 }
 

@@ -16,7 +16,7 @@ public:
     Flattener(const Typesetter& typesetter, const Rect& screen, bool exact);
 
     /// `outer` leads from the parent's space to the frame's pixels.
-    void add(const Node& node, const Transform& outer) { add(node, outer, screen_, 1); }
+    void add(const Node& node, const Transform& outer);
 
     DrawList draws;
     /// Something was drawn in passing, and wants another frame once it rests.
@@ -25,13 +25,22 @@ public:
     bool loaded = false;
 
 private:
-    void add(const Node& node, const Transform& outer, const Rect& clip, double outerAlpha);
-    void addLeaf(const Node& node, const Transform& toFrame, const Rect& clip, double alpha);
+    struct Leaf {
+        const Node* node;
+        Transform toFrame;
+        Rect clip;
+        double alpha;
+    };
+
+    void collect(const Node& node, const Transform& outer, const Rect& clip, double outerAlpha);
+    void decodeAhead() const;
+    void addLeaf(const Leaf& leaf);
     const Raster& rasterOf(const Node& node, const Transform& toFrame);
 
     const Typesetter& typesetter_;
     Rect screen_;
     bool exact_;
+    std::vector<Leaf> leaves_;
 };
 
 }  // namespace platform::render

@@ -10,8 +10,6 @@
 namespace platform::render {
 namespace {
 
-/// Smaller pictures are quickly decoded whole, and placed more finely for it.
-constexpr int pixelsWorthReducing = 1 << 20;
 constexpr int mostReduction = 8;
 
 Picture::Decoded whole(Pixels pixels) {
@@ -36,7 +34,7 @@ Pixels markedSquare() {
 }
 
 int reductionFor(const PictureHeader& header, double width) {
-    if (header.format != PictureFormat::jpeg || header.width * header.height < pixelsWorthReducing) return 1;
+    if (header.format != PictureFormat::jpeg) return 1;
     int reduction = 1;
     while (reduction < mostReduction && header.width / (2.0 * reduction) >= width - 0.01) reduction *= 2;
     return reduction;
@@ -50,13 +48,20 @@ Picture::Picture(Size size, std::string file, Action onBroken)
 Picture::Picture(Size size, Pixels pixels) : Bitmap(size), decoded_(whole(std::move(pixels))) {}
 
 const Picture::Decoded& Picture::decoded(double width) {
-    if (decoded_ && (decoded_->finest || decoded_->span.width >= width - 0.01)) return *decoded_;
-    decoded_ = decode(file_, width);
+    if (wants(width)) take(decode(file_, width));
+    return *decoded_;
+}
+
+bool Picture::wants(double width) const {
+    return !decoded_ || (!decoded_->finest && decoded_->span.width < width - 0.01);
+}
+
+void Picture::take(std::optional<Decoded> decoded) {
+    decoded_ = std::move(decoded);
     if (!decoded_) {
         onBroken_();
         decoded_ = whole(markedSquare());
     }
-    return *decoded_;
 }
 
 std::optional<Picture::Decoded> Picture::decode(const std::string& file, double width) {

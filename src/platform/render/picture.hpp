@@ -25,6 +25,11 @@ public:
 
     /// With at least `width` pixels across, if the file has that many.
     const Decoded& decoded(double width);
+    /// Whether `decoded(width)` would decode the file.
+    bool wants(double width) const;
+    const std::string& file() const { return file_; }
+    /// What `decode` made of the file, decoded in advance.
+    void take(std::optional<Decoded> decoded);
 
     /// Nothing for a file that is missing, broken or of an insane size.
     static std::optional<Decoded> decode(const std::string& file, double width);

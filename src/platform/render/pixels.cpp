@@ -1,10 +1,17 @@
 #include "platform/render/pixels.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
+
+#include "platform/chores.hpp"
 
 namespace platform::render {
 namespace {
@@ -14,10 +21,72 @@ constexpr double farthest = 1 << 28;
 constexpr double nudge = 1e-6;
 constexpr std::int64_t pixelsWorthAThread = 180'000;
 constexpr unsigned mostThreads = 6;
+constexpr std::size_t largeBlock = 1 << 20;
+constexpr std::size_t mostBytesKept = 32 << 20;
+/// Giving memory back holds up the threads that are taking more, as those of the next scene's pictures.
+constexpr auto releaseDelay = std::chrono::milliseconds(250);
 
 int floorOf(double value) {
     return static_cast<int>(std::floor(std::clamp(value, -farthest, farthest)));
 }
+
+unsigned coreCount() {
+    static const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads);
+    return cores;
+}
+
+/// Large blocks that were given back, kept for the next ones of their size: clearing a block costs less
+/// than taking fresh memory from the system, and most of a scene's backgrounds are of one size. The oldest
+/// go back to the system, on a thread of their own and a moment later.
+class LargeBlocks {
+public:
+    /// Never destroyed, so that pixels that outlast everything else can still go.
+    static LargeBlocks& shared() {
+        static LargeBlocks& blocks = *new LargeBlocks;
+        return blocks;
+    }
+
+    /// Cleared.
+    void* take(std::size_t bytes) {
+        void* kept = takeKept(bytes);
+        return kept ? std::memset(kept, 0, bytes) : std::calloc(1, bytes);
+    }
+
+    void give(void* data, std::size_t bytes) {
+        const std::scoped_lock lock(mutex_);
+        kept_.push_back({data, bytes});
+        held_ += bytes;
+        for (; held_ > mostBytesKept; kept_.pop_front()) {
+            held_ -= kept_.front().bytes;
+            releasing_.post(
+                [data = kept_.front().data, when = std::chrono::steady_clock::now() + releaseDelay] {
+                    std::this_thread::sleep_until(when);
+                    std::free(data);
+                });
+        }
+    }
+
+private:
+    struct Block {
+        void* data;
+        std::size_t bytes;
+    };
+
+    void* takeKept(std::size_t bytes) {
+        const std::scoped_lock lock(mutex_);
+        const auto same = std::ranges::find(kept_, bytes, &Block::bytes);
+        if (same == kept_.end()) return nullptr;
+        void* data = same->data;
+        held_ -= bytes;
+        kept_.erase(same);
+        return data;
+    }
+
+    std::mutex mutex_;
+    std::deque<Block> kept_;
+    std::size_t held_ = 0;
+    Chores releasing_;
+};
 
 }  // namespace
 
@@ -43,10 +112,19 @@ Rect Rect::operator|(const Rect& other) const {
 }
 
 Pixels::Pixels(int width, int height)
-    : width_(std::max(width, 1)),
-      height_(std::max(height, 1)),
-      data_(static_cast<std::uint32_t*>(std::calloc(height_, stride())), std::free) {
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), data_(nullptr, {}) {
+    const std::size_t bytes = static_cast<std::size_t>(height_) * stride();
+    data_ = {static_cast<std::uint32_t*>(bytes < largeBlock ? std::calloc(1, bytes)
+                                                            : LargeBlocks::shared().take(bytes)),
+             Release{bytes}};
     if (!data_) throw std::bad_alloc();
+}
+
+void Pixels::Release::operator()(std::uint32_t* data) const {
+    if (bytes < largeBlock)
+        std::free(data);
+    else
+        LargeBlocks::shared().give(data, bytes);
 }
 
 std::uint32_t pixelOf(const Color& color) {
@@ -58,9 +136,8 @@ std::uint32_t pixelOf(const Color& color) {
 }
 
 void inBands(const Rect& rect, const std::function<void(const Rect&)>& work) {
-    static const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads);
     const int count =
-        static_cast<int>(std::clamp<std::int64_t>(rect.pixelCount() / pixelsWorthAThread, 1, cores));
+        static_cast<int>(std::clamp<std::int64_t>(rect.pixelCount() / pixelsWorthAThread, 1, coreCount()));
     const auto band = [&](int index) {
         return Rect{rect.left, rect.top + rect.height() * index / count, rect.right,
                     rect.top + rect.height() * (index + 1) / count};
@@ -68,6 +145,17 @@ void inBands(const Rect& rect, const std::function<void(const Rect&)>& work) {
     std::vector<std::jthread> others;
     for (int index = 1; index < count; ++index) others.emplace_back(std::cref(work), band(index));
     work(band(0));
+}
+
+void inParallel(int count, const std::function<void(int)>& work) {
+    std::atomic<int> next = 0;
+    const auto takeTurns = [&] {
+        for (int index = next++; index < count; index = next++) work(index);
+    };
+    std::vector<std::jthread> others;
+    for (int other = 1; other < std::min<int>(count, static_cast<int>(coreCount())); ++other)
+        others.emplace_back(takeTurns);
+    takeTurns();
 }
 
 }  // namespace platform::render

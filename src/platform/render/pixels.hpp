@@ -50,9 +50,15 @@ public:
     bool opaque = false;
 
 private:
+    /// Keeps large blocks for the next pixels of their size.
+    struct Release {
+        std::size_t bytes;
+        void operator()(std::uint32_t* data) const;
+    };
+
     int width_;
     int height_;
-    std::unique_ptr<std::uint32_t[], void (*)(void*)> data_;
+    std::unique_ptr<std::uint32_t[], Release> data_;
 };
 
 std::uint32_t pixelOf(const Color& color);
@@ -61,5 +67,7 @@ using SharedPixels = std::shared_ptr<const Pixels>;
 
 /// Does the work on all of `rect`; a large one is cut into bands that several cores work on at once.
 void inBands(const Rect& rect, const std::function<void(const Rect&)>& work);
+/// Does `work` for each index below `count`, on as many cores as serve, in no given order.
+void inParallel(int count, const std::function<void(int)>& work);
 
 }  // namespace platform::render

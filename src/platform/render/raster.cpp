@@ -96,14 +96,28 @@ Raster rasterizeText(const Node& node, const TextContent& text, const Transform&
     return sheet.raster();
 }
 
+Area wholeOf(const Bitmap& bitmap) {
+    return Area::between({}, {bitmap.size().width, bitmap.size().height});
+}
+
+/// How many pixels the whole picture spans when its shown part lies on `area` at `density`.
+double widthOf(const Bitmap& bitmap, const std::optional<Area>& frame, const Area& area, double density) {
+    return wholeOf(bitmap).size.width * area.size.width / frame.value_or(wholeOf(bitmap)).size.width *
+           density;
+}
+
+Area maskAreaOf(const Node& node, const ImageContent& image) {
+    return {node.box().center + Point{0, image.maskY}, image.mask->size()};
+}
+
 /// The `part` of a picture, in its units, as it lies on `area` of the object's own space.
 struct PlacedPicture {
     PlacedPicture(Bitmap& bitmap, const std::optional<Area>& frame, const Area& onObject, double density)
         : area(onObject) {
-        const Area whole = Area::between({}, {bitmap.size().width, bitmap.size().height});
+        const Area whole = wholeOf(bitmap);
         const Area shown = frame.value_or(whole);
-        const double width = whole.size.width * area.size.width / shown.size.width * density;
-        const Picture::Decoded& decoded = static_cast<Picture&>(bitmap).decoded(width);
+        const Picture::Decoded& decoded =
+            static_cast<Picture&>(bitmap).decoded(widthOf(bitmap, frame, area, density));
         const Area inPixels =
             fitting(whole, Area::between({}, {decoded.span.width, decoded.span.height})).around(shown);
         source = {decoded.pixels, fitting(area, inPixels)};
@@ -137,8 +151,8 @@ void multiply(Pixels& pixels, Factor factorAt) {
 
 void applyMask(const Node& node, const ImageContent& image, const Sheet& sheet) {
     Pixels mask(sheet.pixels->width(), sheet.pixels->height());
-    const Area area{node.box().center + Point{0, image.maskY}, image.mask->size()};
-    PlacedPicture(*image.mask, std::nullopt, area, sheet.toPixels.a).drawOn(mask, sheet.toPixels);
+    PlacedPicture(*image.mask, std::nullopt, maskAreaOf(node, image), sheet.toPixels.a)
+        .drawOn(mask, sheet.toPixels);
     multiply(*sheet.pixels, [&](int x, int y) { return (mask.row(y)[x] >> 8U & 0xFFU) * 0x01010101U; });
 }
 
@@ -165,6 +179,17 @@ Raster rasterizeImage(const Node& node, const ImageContent& image, const Transfo
 }
 
 }  // namespace
+
+std::vector<PictureNeed> picturesOf(const Node& node, const Transform& toGrid) {
+    const auto* image = std::get_if<ImageContent>(&node.content);
+    if (!image || !image->bitmap) return {};
+    std::vector<PictureNeed> needs{{&static_cast<Picture&>(*image->bitmap),
+                                    widthOf(*image->bitmap, image->frame, node.box(), toGrid.a)}};
+    if (image->mask)
+        needs.push_back({&static_cast<Picture&>(*image->mask),
+                         widthOf(*image->mask, std::nullopt, maskAreaOf(node, *image), toGrid.a)});
+    return needs;
+}
 
 Raster rasterize(const Node& node, const Transform& toGrid, double mostPixels, const Typesetter& typesetter) {
     if (const auto* image = std::get_if<ImageContent>(&node.content))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/node.hpp"
 #include "platform/render/pixels.hpp"
 #include "platform/render/typesetter.hpp"
@@ -16,5 +18,14 @@ struct Raster {
 /// Draws a node other than a group, upright, on the pixel grid that `toGrid` (a scale and a shift) leads
 /// to. What would take more than `mostPixels` comes out coarser.
 Raster rasterize(const Node& node, const Transform& toGrid, double mostPixels, const Typesetter& typesetter);
+
+class Picture;
+/// A picture, and how many pixels across it is drawn.
+struct PictureNeed {
+    Picture* picture;
+    double width;
+};
+/// The pictures that `rasterize` draws for the node on that grid, so that they can be decoded beforehand.
+std::vector<PictureNeed> picturesOf(const Node& node, const Transform& toGrid);
 
 }  // namespace platform::render

@@ -1,5 +1,7 @@
 #include "platform/sdl/desktop.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <random>
 #include <stdexcept>
@@ -12,6 +14,10 @@ namespace {
 
 /// A signal that another thread takes does not wake this one.
 constexpr Millis longestSleep{1000};
+/// Blocks of this size go back to the system when freed, so pictures that come and go leave no holes.
+constexpr int largeBlock = 512 * 1024;
+/// Pictures are decoded on several threads; more pools than these would each keep memory of their own.
+constexpr int mostMemoryPools = 2;
 
 std::string requireAssets(const std::string& folderName) {
     if (auto assets = findAssets(folderName)) return *assets;
@@ -28,6 +34,8 @@ Desktop::Desktop(const Options& options)
                 [this](const std::string& path) { system_.print("Missing picture: " + path); }),
       window_(options),
       runtime_({renderer_, mixer_, system_, http_}, options.canvas, std::random_device()()) {
+    ::mallopt(M_MMAP_THRESHOLD, largeBlock);
+    ::mallopt(M_ARENA_MAX, mostMemoryPools);
     if (const auto icon = render::Picture::decode(system_.pathOf(options.icon, Folder::resource), 256))
         window_.setIcon(*icon->pixels);
     fitToWindow();

@@ -1,7 +1,6 @@
 #include "platform/sdl/run.hpp"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -10,9 +9,6 @@
 
 namespace platform::sdl {
 namespace {
-
-/// Blocks of this size go back to the system when freed, so pictures that come and go leave no holes.
-constexpr int largeBlock = 512 * 1024;
 
 /// An error that no listener handles ends the run. No exit event follows it, since what the game would
 /// save then may be half changed.
@@ -33,7 +29,6 @@ void play(Desktop& desktop, const Start& start) {
 }  // namespace
 
 int run(const Options& options, const Start& start) {
-    ::mallopt(M_MMAP_THRESHOLD, largeBlock);
     std::signal(SIGPIPE, [](int) {});  // a closed console or connection must not end the game
     try {
         Desktop desktop(options);
