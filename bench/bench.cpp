@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -147,12 +148,35 @@ struct Visits {
     double memoryAfterFirstRound = 0, memoryAfterSecondRound = 0;
 };
 
-/// Enters every play scene, twice round. Building is weighed in the second round: in the first, a clue's
-/// photo is still being taken over the scenes that follow it, which a player would not leave so soon, and
-/// the files are read from the disk for the game but from memory for the bare loading after it.
+/// The quickest of a scene's builds, and of the bare loadings of its pictures.
+struct Building {
+    double built = 1e9, bare = 1e9;
+};
+
+void weigh(Visits& visits, const std::map<SceneId, Building>& buildings) {
+    for (const auto& [scene, building] : buildings) {
+        visits.buildTime += building.built;
+        visits.bareTime += building.bare;
+        if (building.bare <= 0) continue;
+        ++visits.measured;
+        if (building.built <= 1.5 * building.bare) ++visits.withinGoal;
+        if (building.built / building.bare > visits.worstRatio) {
+            visits.worstRatio = building.built / building.bare;
+            visits.slowest = scene;
+            visits.slowestTime = building.built;
+        }
+    }
+}
+
+/// Enters every play scene, three times round. Memory is read after the first two rounds. Building is
+/// weighed in the last two, each scene by the quicker of its two visits, and so is the bare loading: in
+/// the first round, a clue's photo is still being taken over the scenes that follow it, which a player
+/// would not leave so soon, and the files are read from the disk for the game but from memory for the
+/// bare loading after it.
 Visits visitEveryScene(Run& run) {
     Visits visits;
-    for (int round = 1; round <= 2; ++round) {
+    std::map<SceneId, Building> buildings;
+    for (int round = 1; round <= 3; ++round) {
         for (const SceneId scene : allOf<SceneId>()) {
             if (!isPlayScene(scene)) continue;
             const Clock::time_point start = Clock::now();
@@ -161,19 +185,10 @@ Visits visitEveryScene(Run& run) {
             const double built = millisecondsSince(start);
             run.turnFor(std::chrono::milliseconds(150));
 
-            if (round == 2) {
-                const double bare = run.bareLoadingMilliseconds(run.scenePictures());
-                visits.buildTime += built;
-                visits.bareTime += bare;
-                if (bare > 0) {
-                    ++visits.measured;
-                    if (built <= 1.5 * bare) ++visits.withinGoal;
-                }
-                if (bare > 0 && built / bare > visits.worstRatio) {
-                    visits.worstRatio = built / bare;
-                    visits.slowest = scene;
-                    visits.slowestTime = built;
-                }
+            if (round > 1) {
+                Building& building = buildings[scene];
+                building.built = std::min(building.built, built);
+                building.bare = std::min(building.bare, run.bareLoadingMilliseconds(run.scenePictures()));
             }
             double frame = 1e9;
             for (int repeat = 0; repeat < 3; ++repeat) {
@@ -186,8 +201,10 @@ Visits visitEveryScene(Run& run) {
                 visits.busiest = scene;
             }
         }
-        (round == 1 ? visits.memoryAfterFirstRound : visits.memoryAfterSecondRound) = residentMegabytes();
+        if (round == 1) visits.memoryAfterFirstRound = residentMegabytes();
+        if (round == 2) visits.memoryAfterSecondRound = residentMegabytes();
     }
+    weigh(visits, buildings);
     return visits;
 }
 
