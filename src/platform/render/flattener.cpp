@@ -12,7 +12,7 @@ namespace {
 /// A small raster that will be turned is made this much finer, or turning would blur it.
 constexpr double turningDetail = 1.4;
 /// Up to this many pixels, a raster is cheap enough to make anew while its object grows.
-constexpr std::int64_t smallRaster = 400 * 400;
+constexpr std::int64_t smallRaster = std::int64_t{400} * 400;
 constexpr double leastRasterLimit = 4e6;
 
 struct Cache {
