@@ -79,6 +79,13 @@ void drawShadow(Canvas& c, const Canvas& source, Area into, double soft, double 
     draw(c, silhouette, amount);
 }
 
+Canvas glimpse(const Canvas& source, Area opening, double margin, Point seen, double scale, double light) {
+    Canvas result(opening.grown(margin), 1);
+    const Scope placed = result.at(opening.centre() - seen * scale, scale);
+    drawOnQuad(result, source, box(source.area()), 1, grey(light));
+    return result;
+}
+
 Canvas resized(const Canvas& source, double width, double height, double density) {
     Canvas result(width, height, density);
     draw(result, source, result.area());

@@ -18,6 +18,10 @@ void drawOnPlane(Canvas& c, const Canvas& source, const Plane& plane, Area local
 /// The soft shadow of whatever the source holds, as if it were drawn over `into`.
 void drawShadow(Canvas& c, const Canvas& source, Area into, double soft, double amount);
 
+/// What shows of another place through an opening: the source at `scale`, its point `seen` at the middle of
+/// the opening and dimmed to `light`, on a canvas that reaches `margin` beyond the opening.
+Canvas glimpse(const Canvas& source, Area opening, double margin, Point seen, double scale, double light);
+
 /// The source at another size in units, with (0, 0) at the top left.
 Canvas resized(const Canvas& source, double width, double height, double density = 2);
 

@@ -35,12 +35,7 @@ void desk(Solid& s, const View& view) {
 
 /// The landing, seen through the open door.
 Canvas landingGlimpse() {
-    const Canvas landing = towerStairs(0.6);
-    Canvas glimpse(doorArea.grown(60), 1);
-    constexpr double scale = 0.55;
-    const Scope placed = glimpse.at(doorArea.centre() - Point{300, 330} * scale, scale);
-    drawOnQuad(glimpse, landing, box(landing.area()), 1, grey(0.85));
-    return glimpse;
+    return glimpse(towerStairs(0.6), doorArea, 60, {300, 330}, 0.55, 0.85);
 }
 
 Room roomShell(const View& view) {

@@ -17,11 +17,7 @@ Canvas roomGlimpse() {
     Canvas room(wholeScene, 0.6);
     room.view = towerRoomCanvas().view;
     paintTowerRoom(room, true);
-    Canvas glimpse(roomDoor.grown(60), 1);
-    constexpr double scale = 0.62;
-    const Scope placed = glimpse.at(roomDoor.centre() - Point{720, 330} * scale, scale);
-    drawOnQuad(glimpse, room, box(room.area()), 1, grey(0.9));
-    return glimpse;
+    return glimpse(room, roomDoor, 60, {720, 330}, 0.62, 0.9);
 }
 
 Room shell(const View& view) {

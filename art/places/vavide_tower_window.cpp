@@ -16,11 +16,7 @@ Canvas roomGlimpse() {
     Canvas room(wholeScene, 0.6);
     room.view = towerRoomCanvas().view;
     paintTowerRoom(room, true);
-    Canvas glimpse(roomWindow.grown(40), 1);
-    constexpr double scale = 0.46;
-    const Scope placed = glimpse.at(roomWindow.centre() - Point{470, 400} * scale, scale);
-    drawOnQuad(glimpse, room, box(room.area()), 1, grey(0.6));
-    return glimpse;
+    return glimpse(room, roomWindow, 40, {470, 400}, 0.46, 0.6);
 }
 
 Solid towerFace(const View& view) {
