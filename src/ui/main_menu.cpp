@@ -86,10 +86,8 @@ public:
             screen.onArrival([this] { playOpening(); });
         }
         screen.onResize([this] { followEdges(); });
-        screen.onBackKey([&screen] {
-            screen.click();
-            confirmExit(screen);
-        });
+        // Unlike the buttons, the back key asks without a click.
+        screen.onBackKey([&screen] { confirmExit(screen); });
     }
 
 private:

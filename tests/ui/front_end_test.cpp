@@ -69,12 +69,12 @@ TEST_F(FrontEnd, ContinuesAtTheSavedSceneWithItsMusicAndItsCooldown) {
     }
 }
 
-TEST_F(FrontEnd, AsksBeforeTheBackKeyEndsTheGame) {
+TEST_F(FrontEnd, AsksSilentlyBeforeTheBackKeyEndsTheGame) {
     resumeAt(SceneId::ui_main_menu);
     for (const int button : {0, 1}) {
         const int clicks = heard(Sfx::menuButtonClick);
         key(Key::escape);
-        EXPECT_EQ(heard(Sfx::menuButtonClick), clicks + 1);
+        EXPECT_EQ(heard(Sfx::menuButtonClick), clicks);
         platform().pressAlertButton(button);
         EXPECT_EQ(platform().exitRequests(), button);
     }
