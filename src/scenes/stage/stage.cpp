@@ -36,8 +36,12 @@ void Stage::closeUp(SceneId parent, Music music) {
     layOut([this, wide] {
         backButton_.setPosition({game.screenLeft + (wide ? 85 : 60), game.screenBottom - 175});
     });
-    backButton_.onPress([this] { wayBack_(); });
-    onBackKey([this] { wayBack_(); });
+    // A key pressed again while the way out fades, its own or a solved puzzle's, changes nothing.
+    const auto leave = [this] {
+        if (!isLeaving()) wayBack_();
+    };
+    backButton_.onPress(leave);
+    onBackKey(leave);
 }
 
 void Stage::puzzleCloseUp(SceneId parent, Music parentMusic) {
@@ -122,6 +126,7 @@ void Stage::beginPuzzleReturn() const {
 }
 
 void Stage::returnSolved() const {
+    if (isLeaving()) return;
     swapMusicBack();
     game.core.fadeToScene(parent_.value(), 650ms, {.puzzleSolved = true});
 }

@@ -93,7 +93,8 @@ public:
     void setBackClickVolume(double volume) { backClickVolume_ = volume; }
     /// Hides the back button and the HUD: the puzzle is solved and is about to lead back by itself.
     void beginPuzzleReturn() const;
-    /// Leads back to the parent, which then plays its `solvedReveal`.
+    /// Leads back to the parent, which then plays its `solvedReveal`; unless the player has gone back
+    /// first, in which case the parent is already on its way and shows the solved state plainly.
     void returnSolved() const;
     /// Both, with a wait between them.
     void puzzleReturn(Millis wait) const;
@@ -106,6 +107,8 @@ public:
     void solvedReveal(Action undo, Action open);
 
 private:
+    /// Whether a change to another scene has been asked for, which nothing here should overtake.
+    bool isLeaving() const { return game.core.destination() != id(); }
     void create() override;
     void show(Phase phase) override;
     void hide(Phase phase) override;
