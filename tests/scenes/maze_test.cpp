@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/player.hpp"
 
 namespace dv {
@@ -101,6 +103,36 @@ TEST(MirrorLights, ThePhotoIsEarnedEvenIfThePlayerLeavesOrQuitsFirst) {
         player.wait(3s);
         EXPECT_TRUE(player.hasPhoto(Photo::mirror_world_1));
     }
+}
+
+TEST(MirrorLights, PressesWhileTheBoardSlidesAwayStillToggleButWinNoMore) {
+    Player player;
+    player.resumeAt(SceneId::mirror_world_1_puzzle, {}, {Step::mirrorWorld1IceBroken});
+    const auto litInSave = [&player] {
+        return std::ranges::count_if(player.savedFile("table_settings.json")["mirrorWorld1Lights"].elements(),
+                                     [](const platform::Json& light) { return light.number() == 1; });
+    };
+    constexpr Point centre{512, 377};
+    for (const Point light : {Point{352, 217}, {672, 217}, centre, {352, 537}, {672, 537}})
+        player.touch(light);
+    ASSERT_TRUE(player.saved(Step::mirrorWorld1PuzzleCompleted));
+    ASSERT_EQ(litInSave(), 0);
+
+    player.wait(100ms);
+    player.touch(centre);
+    EXPECT_EQ(litInSave(), 5);
+    player.wait(200ms);
+    player.touch(centre);  // dark again, while the board is still on its way
+    EXPECT_EQ(litInSave(), 0);
+
+    player.wait(3s);
+    EXPECT_EQ(player.heard(Sfx::stoneGrindIn), 1);
+    EXPECT_EQ(player.heard(Sfx::cliffSideSlide), 1);
+    EXPECT_TRUE(player.hasPhoto(Photo::mirror_world_1));
+
+    player.settle();
+    player.touch({512, 126});  // where the bottom row has gone, under the mask
+    EXPECT_EQ(litInSave(), 0);
 }
 
 TEST(MirrorWorld, TheDeviceAnswersOnlyOnceThePillarIsUp) {

@@ -27,8 +27,10 @@ public:
             for (int column = 0; column < side; ++column) {
                 const Point at{352 + 80 * column, 217 + 80 * row};
                 lights_.push_back(board_.image("images/puzzles/mirror_world_1_light/tile.png", at));
-                stage.hotspot(lights_.back().setHitTestable(true))
-                    .until(solved).run([this, row, column] { press(row, column); });
+                // The lights go on answering while the board slides away, but only the first win counts.
+                stage.hotspot(lights_.back().setHitTestable(true)).run([this, row, column] {
+                    press(row, column);
+                });
             }
         }
         showLights();
@@ -68,7 +70,7 @@ private:
         }
         stage_.sound(Sfx::selectItem);
         stage_.game.core.saveSettings();
-        if (rules_.solved()) slideAway();
+        if (rules_.solved() && !stage_.is(solved)) slideAway();
     }
 
     Script slideAway() const {
@@ -77,8 +79,9 @@ private:
         stage_.sound(Sfx::stoneGrindIn, 0.5);
         co_await board_.to({.x = 10, .y = 10, .scale = 0.98}, 500ms);
         stage_.sound(Sfx::cliffSideSlide, 0.5);
-        board_.to({.y = -400}, 1500ms);
         reset_.fadeOut(500ms);
+        co_await board_.to({.y = -400}, 1500ms);
+        board_.setEnabled(false);  // out of sight under the mask
     }
 
     Stage& stage_;
