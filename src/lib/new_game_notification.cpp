@@ -7,6 +7,7 @@
 #include "lib/game.hpp"
 #include "lib/notice.hpp"
 #include "platform/files.hpp"
+#include "platform/picture_index.hpp"
 
 namespace dv {
 namespace {
@@ -82,10 +83,12 @@ std::string NewGameNotification::iconPathOf(const Notice& notice) const {
 }
 
 bool NewGameNotification::hasUsableIcon(const Notice& notice) const {
-    platform::Graphics& graphics = game_.runtime.graphics;
-    if (!graphics.canLoad(iconPathOf(notice))) return false;
-    const Size size = graphics.load(iconPathOf(notice))->size();
-    return std::max(size.width, size.height) <= largestIconSide;
+    // The size is read from the file's header: decoding a huge picture only to refuse it would cost
+    // the menu a long pause and much memory on every visit.
+    const std::string path = iconPathOf(notice);
+    const auto header = platform::readPictureHeader(platform::readFile(path).value_or(""));
+    if (!header || std::max(header->width, header->height) > largestIconSide) return false;
+    return game_.runtime.graphics.canLoad(path);
 }
 
 bool NewGameNotification::loadNewGameNotification(const Handle& parent, Point at, double rotation) {
