@@ -19,15 +19,19 @@ need_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "These packages are missing: ${missing[*]}" >&2
+        echo "There is neither root nor sudo here to install them. As root, this line does:" >&2
+        echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+
     echo "Installing missing packages: ${missing[*]}"
     local install=(sh -c 'apt-get update -qq &&
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"' sh "${missing[@]}")
     if ((EUID == 0)); then
         "${install[@]}"
-    elif command -v sudo >/dev/null; then
-        sudo "${install[@]}"
     else
-        echo "There is no sudo here, so root's password, please:"
-        su root -c "${install[*]@Q}"
+        sudo "${install[@]}"
     fi
 }
