@@ -38,7 +38,9 @@ TEST(DamagedSaves, OneRuinedFileCostsNothingOfTheOthers) {
             walker.goTo(SceneId::cottage_outside);
             EXPECT_EQ(player.saved(Step::itemCharcoalTaken), file != "table_steps.json");
             EXPECT_EQ(player.holds(Item::charcoal), file != "table_items.json");
-            EXPECT_EQ(player.hasPhoto(Photo::trail_1_sign), file != "table_slideshow.json");
+            // A ruined list of photos loses the clue's photo only until the clue is seen again, which is
+            // where the game resumes.
+            EXPECT_TRUE(player.hasPhoto(Photo::trail_1_sign));
 
             player.kill();
             for (const auto& [name, content] : before) player.writeFile(name, content);

@@ -1,5 +1,6 @@
 #include "scenes/countryside/chalk_rubbing.hpp"
 #include "scenes/countryside/countryside.hpp"
+#include "scenes/stage/clue.hpp"
 
 namespace dv::countryside {
 namespace {
@@ -62,6 +63,7 @@ void churchOutsideClue(Stage& stage) {
             .run([&stage, door] { jolt(stage, door); })
         .strokes(Item::chalk, rubbing).run([&stage] { stage.photograph(Photo::church_outside); })
         .describe(Text::churchOutsideClue);
+    retakeLostPhoto(stage, Photo::church_outside);
 }
 
 }  // namespace dv::countryside

@@ -1,5 +1,6 @@
 #include "scenes/countryside/chalk_rubbing.hpp"
 #include "scenes/countryside/countryside.hpp"
+#include "scenes/stage/clue.hpp"
 
 namespace dv::countryside {
 
@@ -12,6 +13,7 @@ void mine1Clue(Stage& stage) {
         .when(Step::mine1ClueChalk3).nothing()
         .strokes(Item::chalk, rubbing).run([&stage] { stage.photograph(Photo::mine_1); })
         .describe(Text::mine1Clue);
+    retakeLostPhoto(stage, Photo::mine_1);
 }
 
 }  // namespace dv::countryside

@@ -98,7 +98,7 @@ void mirrorWorld1Puzzle(Stage& stage) {
     stage.keepMessageOnLeaving();
 
     if (stage.is(solved))
-        photographOnFirstVisit(stage, Photo::mirror_world_1, Step::mirrorWorld1PuzzleClueFound);
+        photographOnFirstVisit(stage, Photo::mirror_world_1);
     else
         stage.keep<LightsBoard>(stage);
     stage.image("images/puzzles/mirror_world_1_light/mask.jpg", {512, 88});

@@ -1,14 +1,27 @@
 #include "scenes/stage/clue.hpp"
 
+#include <algorithm>
+
 #include "lib/tooltip_bubble.hpp"
+#include "tables/clue_photos.hpp"
 
 namespace dv {
 
-bool photographOnFirstVisit(Stage& stage, Photo photo, Step found) {
-    if (stage.is(found)) return false;
+bool photographOnFirstVisit(Stage& stage, Photo photo) {
+    const Step found = cluePhotoOf(photo).found;
+    if (stage.is(found)) {
+        retakeLostPhoto(stage, photo);
+        return false;
+    }
     stage.set(found);
     stage.photograph(photo);
     return true;
+}
+
+void retakeLostPhoto(Stage& stage, Photo photo) {
+    const CluePhoto& clue = cluePhotoOf(photo);
+    const bool held = std::ranges::count(stage.game.slideshow, photo) > 0;
+    if (stage.is(clue.found) && !stage.is(clue.usedUp) && !held) stage.photograph(photo);
 }
 
 void introduceCamera(Stage& stage) {

@@ -42,7 +42,7 @@ void gardenSundial(Stage& stage) {
 
     // For a player who left before the last mark had appeared.
     stage.onArrival([&stage] {
-        if (stage.is(mended)) photographOnFirstVisit(stage, photo, photographed);
+        if (stage.is(mended)) photographOnFirstVisit(stage, photo);
     });
 }
 
