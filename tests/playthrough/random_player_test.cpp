@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <iostream>
 
 #include "playthrough/walker.hpp"
+#include "tables/clue_photos.hpp"
 
 namespace dv {
 namespace {
@@ -130,21 +136,90 @@ void playWithInterruptions(Player& player, std::uint64_t seed) {
     walker.followHints();
 }
 
-// DV_RANDOM_PLAYERS=first-last runs other seeds, for a long search.
-TEST(RandomPlayer, CannotBreakTheGame) {
-    const char* range = std::getenv("DV_RANDOM_PLAYERS");
+/// Thrown from the middle of a step, to end the run there.
+struct Killed {};
+
+/// A clue found and its photo neither held nor used up: the next visit must take it.
+void revisitLostClues(const Walker& walker) {
+    const Game& game = walker.player.game();
+    for (const CluePhoto& clue : cluePhotos) {
+        const bool held = std::ranges::count(game.slideshow, clue.photo) > 0;
+        if (!walker.is(clue.found) || walker.is(clue.usedUp) || held) continue;
+        walker.goTo(clue.takenIn);
+        walker.player.settle();
+        if (!walker.player.hasPhoto(clue.photo))
+            throw std::runtime_error(fmt::format("{} is lost for good", nameOf(clue.photo)));
+    }
+}
+
+/// Plays the walkthrough, and now and then, just after a touch, lets the game run on for a while and kills it
+/// or quits it, whatever is playing. Returns how often.
+int playWithKills(Player& player, std::uint64_t seed) {
+    const Walker walker(player);
+    platform::Random random(seed);
+    bool armed = false;
+    player.afterInput = [&] {
+        if (!armed || random.between(1, 20) != 1) return;
+        player.wait(random.between(0ms, random.among({300ms, 3000ms, 12000ms})));
+        throw Killed{};
+    };
+
+    int kills = 0;
+    walker.sitDown();
+    for (int errands = 0; !player.saved(Step::completedGame); ++errands) {
+        if (errands > 2000)
+            throw std::runtime_error(fmt::format("Going in circles at {}", nameOf(walker.hint())));
+        try {
+            armed = true;
+            if (player.scene() == SceneId::mirror_world_2_device)
+                walker.press(Text::btnContinue);
+            else
+                walker.followHint();
+        } catch (const Killed&) {
+            armed = false;
+            ++kills;
+            random.between(0, 1) == 0 ? player.quit() : player.kill();
+            player.launch();
+            if (player.saved(Step::completedGame)) break;  // the menu offers only a new game now
+            walker.startPlaying();
+            revisitLostClues(walker);
+        }
+    }
+    armed = false;
+    if (!player.savedFile("table_slideshow.json").elements().empty())
+        throw std::runtime_error("Photos are left over at the end");
+    return kills;
+}
+
+/// Runs the seeds of DV_<name>=first-last, or 1 and 2.
+void forEachSeed(const char* name, const std::function<void(Player&, std::uint64_t)>& play) {
+    const char* range = std::getenv(name);
     const std::string seeds = range ? range : "1-2";
     for (std::uint64_t seed = std::stoul(seeds); seed <= std::stoul(seeds.substr(seeds.find('-') + 1));
          ++seed) {
         Player player({.screen = seed % 2 == 0 ? canvasSize : wideScreen, .seed = seed});
         try {
-            playWithInterruptions(player, seed);
+            play(player, seed);
         } catch (const std::exception& error) {
             ADD_FAILURE() << "Seed " << seed << ": " << error.what() << "\nIn "
                           << (player.scene() ? nameOf(*player.scene()) : "no scene")
                           << ", on the screen: " << testing::PrintToString(player.platform().shownImages());
         }
     }
+}
+
+// DV_RANDOM_PLAYERS=first-last runs other seeds, for a long search.
+TEST(RandomPlayer, CannotBreakTheGame) {
+    forEachSeed("DV_RANDOM_PLAYERS", playWithInterruptions);
+}
+
+// DV_RANDOM_KILLS=first-last likewise.
+TEST(RandomPlayer, KillsAtAnyMomentLeaveTheGameWinnable) {
+    forEachSeed("DV_RANDOM_KILLS", [](Player& player, std::uint64_t seed) {
+        const int kills = playWithKills(player, seed);
+        std::cout << "Seed " << seed << ": won after " << kills << " kills" << std::endl;
+        EXPECT_GT(kills, 0) << "Seed " << seed;
+    });
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ void Player::touch(Point at) const {
     if (!game().runtime.display.visible().contains(at))
         throw std::out_of_range(fmt::format("({}, {}) is off the screen", at.x, at.y));
     platform().tap(at);
+    afterInput();
 }
 
 void Player::uncover(Point at) const {
@@ -122,11 +123,13 @@ void Player::drag(Point from, Point to) const {
     settle();
     uncover(from);
     platform().drag(from, to);
+    afterInput();
     settle();
 }
 
 void Player::key(platform::Key key) const {
     platform().key(key);
+    afterInput();
     settle();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -86,6 +87,9 @@ public:
     Game& game() const { return *game_; }
     platform::Headless& platform() const { return *platform_; }
     PlayerOptions options;
+    /// Runs after every touch, drag and key, before anything else happens: a test can end the run there by
+    /// throwing.
+    std::function<void()> afterInput = [] {};
 
 private:
     void boot();
