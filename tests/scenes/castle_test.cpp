@@ -207,6 +207,31 @@ TEST(ThronePassage, TheWallLetsNobodyThroughWhileItRises) {
     EXPECT_EQ(player.scene(), SceneId::vavide_throne_passage_2);
 }
 
+TEST(ThronePassage, KeepsTheCrankOnlyOnceTheCliffTopHasHadIt) {
+    constexpr Point passageSocket{906, 350};
+    constexpr Point treeSocket{280, 340};
+    Player player;
+    player.resumeAt(SceneId::vavide_throne_passage_1, {Item::crank}, {Step::throneRoomPuzzleCompleted});
+    player.use(Item::crank, passageSocket);
+    EXPECT_TRUE(player.reads(Text::thronePassage1Socket));
+    EXPECT_TRUE(player.holds(Item::crank));
+    EXPECT_FALSE(player.saved(Step::thronePassage1CrankPlaced));
+
+    player.resumeAt(SceneId::cliff_top);
+    player.use(Item::crank, treeSocket);
+    player.tap(treeSocket);
+    player.wait(4s);
+    player.tap(treeSocket);
+    ASSERT_TRUE(player.saved(Step::cliffStepsRevealed));
+    ASSERT_TRUE(player.holds(Item::crank));
+
+    player.resumeAt(SceneId::vavide_throne_passage_1);
+    player.use(Item::crank, passageSocket);
+    EXPECT_TRUE(player.reads(Text::crankFits));
+    EXPECT_FALSE(player.holds(Item::crank));
+    EXPECT_TRUE(player.saved(Step::thronePassage1CrankPlaced));
+}
+
 TEST(SpellCastingRoom, FourBallsDoNotOpenTheMirror) {
     constexpr Point button{506, 475};
     constexpr Point mirror{110, 290};

@@ -33,6 +33,8 @@ void thronePassage1(Stage& stage) {
         .object();
     stage.hotspot({906, 350, 200, 200})
         .when(lifted).nothing()
+        // The crank stays here for good: the cliff top must have had it first, or its steps never come out.
+        .with(Item::crank).unless(Step::cliffCrankTaken).say(Text::thronePassage1Socket)
         .use(Item::crank, placed).sound(Sfx::hallwayDoorToggle, 0.8).say(Text::crankFits).show(crank.up)
         .when(placed).set(lifted).run([=, &stage] { liftWall(stage, crank, wall, wayOn); })
         .describe(Text::thronePassage1Socket);
