@@ -46,8 +46,18 @@ void Walker::startPlaying() const {
     }
 }
 
+Steps Walker::planned() const {
+    Steps steps = player.game().steps;
+    for (const Step flag : postponed) steps[flag] = true;
+    return steps;
+}
+
 HintKey Walker::hint() const {
-    return nextHint(player.game().steps);
+    return nextHint(planned());
+}
+
+std::optional<Step> Walker::hintedStep() const {
+    return nextStep(planned());
 }
 
 void Walker::followHint() const {

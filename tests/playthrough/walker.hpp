@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "support/player.hpp"
 
@@ -18,6 +19,8 @@ public:
     /// From the main menu.
     void startPlaying() const;
     HintKey hint() const;
+    /// The flag that the hint on offer stands for.
+    std::optional<Step> hintedStep() const;
     /// Throws if that has got the game no further.
     void followHint() const;
     /// Until the Hourkeeper has been found.
@@ -39,8 +42,12 @@ public:
     bool is(Step flag) const { return player.game().steps[flag]; }
 
     Player& player;
+    /// Things the player means to do later: the hints pass over them as if they were done.
+    std::vector<Step> postponed;
 
 private:
+    /// The saved flags, with the postponed ones as if done.
+    Steps planned() const;
     Point onScreen(Point inScene) const;
     Handle find(Text label) const;
     /// Sits out whatever is playing and closes the pop-ups, until the HUD is there.

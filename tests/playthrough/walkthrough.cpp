@@ -25,14 +25,26 @@ void slidePicture(const Walker& walker) {
     walker.drag({250, 200}, {330, 200});
 }
 
-/// The only torch may be standing, unlit, at the mine.
-void placeTorchOnTrail(const Walker& walker) {
-    if (walker.is(Step::mineTorchPlaced) && !walker.is(Step::minePathLit)) {
-        walker.goTo(mine_outside);
-        walker.use(Item::flint, {460, 380});
-        walker.goTo(trail_1);
-    }
-    walker.use(walker.is(Step::minePathLit) ? Item::lit_torch : Item::unlit_torch, {65, 270});
+struct TorchHolder {
+    SceneId scene;
+    Point at;
+    Step placed;
+    Step lit;
+};
+
+constexpr TorchHolder trailTorch{trail_1, {65, 270}, Step::trail1TorchPlaced, Step::trail1PathLit};
+constexpr TorchHolder mineTorch{mine_outside, {460, 380}, Step::mineTorchPlaced, Step::minePathLit};
+
+/// The only torch may be standing, unlit, in the other holder, or burn in the hand once that is lit.
+auto placeTorch(TorchHolder here, TorchHolder other) {
+    return [here, other](const Walker& walker) {
+        if (walker.is(other.placed) && !walker.is(other.lit)) {
+            walker.goTo(other.scene);
+            walker.use(Item::flint, other.at);
+            walker.goTo(here.scene);
+        }
+        walker.use(walker.is(other.lit) ? Item::lit_torch : Item::unlit_torch, here.at);
+    };
 }
 
 /// Until the room below is unlocked, touching the rope climbs down it, and the hook is taken from there.
@@ -105,11 +117,11 @@ const std::vector<Errand> errands{
     {findBooksClue, vavide_alchemy_room_books, look},
     {useBooksClue, vavide_main_hall_1_knight, solveKnightDials},
     {findItemGlassPiece5, vavide_main_hall_1_knight, tap({506, 419})},
-    {placeTorchTrail1, trail_1, placeTorchOnTrail},
-    {lightTorchTrail1, trail_1, use(Item::flint, {65, 270})},
+    {placeTorchTrail1, trail_1, placeTorch(trailTorch, mineTorch)},
+    {lightTorchTrail1, trail_1, use(Item::flint, trailTorch.at)},
     {findItemMandrake, forest_3, use(Item::trowel, {770, 515})},
-    {placeTorchMine, mine_outside, use(Item::lit_torch, {460, 380})},
-    {lightTorchMine, mine_outside, use(Item::flint, {460, 380})},
+    {placeTorchMine, mine_outside, placeTorch(mineTorch, trailTorch)},
+    {lightTorchMine, mine_outside, use(Item::flint, mineTorch.at)},
     {takeItemMineGrappling, mine_1, tap({303, 226})},
     {liftPortcullis, vavide_gatehouse, tap({600, 410})},
     {takeItemGatehouseTowerHorseshoe, vavide_gatehouse_tower, tap({788, 618})},
