@@ -1,4 +1,6 @@
+#include <atomic>
 #include <span>
+#include <thread>
 
 #include "platform/files.hpp"
 #include "platform/node.hpp"
@@ -199,6 +201,125 @@ TEST_F(Rendering, DamagedPicturesAreRefusedAndDrawnAsMarkedSquares) {
             sound.remove();
         }
     }
+}
+
+/// A picture of `width` by `height` pixels, opaque or with `ink` as its only visible part.
+SharedPixels picture(int width, int height, bool opaque, const Rect& ink = {}) {
+    auto pixels = std::make_shared<Pixels>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (opaque || (ink & Rect{x, y, x + 1, y + 1}) == Rect{x, y, x + 1, y + 1})
+                pixels->row(y)[x] = 0xFF000000U | static_cast<std::uint32_t>(x * 7 + y * 3) << 8U |
+                                    static_cast<std::uint32_t>(x * y) << 16U |
+                                    static_cast<std::uint32_t>(y * 11);
+    pixels->opaque = opaque;
+    return pixels;
+}
+
+Draw placed(const SharedPixels& pixels, int left, int top, std::uint8_t alpha = 0xFF) {
+    return {Rect{0, 0, pixels->width(), pixels->height()}.moved(left, top), pixels,
+            Transform::shift({-left, -top}), std::uint32_t{alpha} << 24U};
+}
+
+TEST(Differences, AreWhereSomethingShowsAndNotWhereItIsHidden) {
+    const Rect frame{0, 0, 300, 200};
+    const Draw ground = placed(picture(300, 200, true), 0, 0);
+    const Draw cover = placed(picture(200, 200, true), 100, 0);
+    const SharedPixels spot = picture(300, 200, false, {40, 40, 50, 50});
+    const Draw under = placed(picture(50, 50, true), 170, 70, 0x40);
+    struct Case {
+        const char* what;
+        DrawList before, after;
+        std::vector<Rect> changed;
+    };
+    const std::vector<Case> cases{
+        {"a spot on a large clear picture fades",
+         {ground, placed(spot, 0, 0, 0x80)},
+         {ground, placed(spot, 0, 0, 0x40)},
+         {{32, 32, 64, 64}}},
+        {"the spot moves",
+         {ground, placed(spot, 0, 0)},
+         {ground, placed(spot, 32, 96)},
+         {{32, 32, 64, 64}, {64, 128, 96, 160}}},
+        {"it fades beneath an opaque cover",
+         {ground, under, cover},
+         {ground, placed(under.pixels, 170, 70, 0x80), cover},
+         {}},
+        {"the cover goes", {ground, under, cover}, {ground, under}, {{96, 0, 300, 200}}},
+        {"two changes far apart",
+         {ground},
+         {ground, placed(spot, 0, 0), placed(spot, 240, 140)},
+         {{32, 32, 64, 64}, {256, 160, 300, 192}, {256, 160 + 32, 300, 200}}},
+    };
+    for (const Case& one : cases) {
+        const auto changed = differences(one.before, one.after, frame);
+        std::int64_t pixels = 0;
+        for (const Rect& rect : changed) pixels += rect.pixelCount();
+        std::int64_t wanted = 0;
+        for (const Rect& rect : one.changed) wanted += rect.pixelCount();
+        EXPECT_EQ(pixels, wanted) << one.what;
+        for (const Rect& rect : one.changed) {
+            std::int64_t covered = 0;
+            for (const Rect& other : changed) covered += (rect & other).pixelCount();
+            EXPECT_EQ(covered, rect.pixelCount()) << one.what;
+        }
+    }
+}
+
+TEST(Compositing, AnOpaquePictureFadingInGivesWhatTheGeneralBlendGives) {
+    const SharedPixels below = picture(37, 20, true);
+    const SharedPixels fading = picture(37, 20, true);
+    auto same = std::make_shared<Pixels>(37, 20);
+    std::copy(fading->row(0), fading->row(20), same->row(0));
+    const Draw between = placed(picture(37, 20, false, {3, 3, 30, 12}), 0, 0, 0xC0);
+    for (const std::uint8_t alpha : {0x01, 0x5A, 0xFE}) {
+        for (const bool covered : {false, true}) {
+            DrawList fast{placed(below, 0, 0)};
+            if (covered) fast.push_back(between);
+            fast.push_back(placed(fading, 0, 0, alpha));
+            DrawList general = fast;
+            general.back().pixels = same;
+            Pixels one(37, 20);
+            Pixels other(37, 20);
+            composite(fast, 0, one, {one.rect()});
+            composite(general, 0, other, {other.rect()});
+            EXPECT_TRUE(std::equal(one.row(0), one.row(20), other.row(0))) << int{alpha} << covered;
+        }
+    }
+}
+
+TEST(Workers, DoEveryPieceOnceOnThreadsKeptForTheRun) {
+    std::vector<std::atomic<int>> done(500);
+    inParallel(static_cast<int>(done.size()), [&](int index) {
+        ++done[index];
+        if (index % 100 == 0) inParallel(3, [&](int) { ++done[index]; });
+    });
+    for (std::size_t index = 0; index < done.size(); ++index)
+        EXPECT_EQ(done[index], index % 100 ? 1 : 4) << index;
+
+    Pixels covered(640, 480);
+    inBands(covered.rect(), [&](const Rect& band) {
+        for (int y = band.top; y < band.bottom; ++y)
+            for (int x = band.left; x < band.right; ++x) ++covered.row(y)[x];
+    });
+    EXPECT_TRUE(
+        std::all_of(covered.row(0), covered.row(480), [](std::uint32_t times) { return times == 1; }));
+
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core has no workers";
+    // Two pieces that wait for each other run on two threads at once; one of them is a worker, and with
+    // threads kept for the run some worker comes back for more.
+    thread_local int rounds = 0;
+    const auto caller = std::this_thread::get_id();
+    std::atomic<int> mostRounds = 0;
+    for (int round = 0; round < 12; ++round) {
+        std::atomic<int> arrived = 0;
+        inParallel(2, [&](int) {
+            ++arrived;
+            while (arrived < 2) std::this_thread::yield();
+            if (std::this_thread::get_id() != caller) mostRounds = std::max(mostRounds.load(), ++rounds);
+        });
+    }
+    EXPECT_GT(mostRounds, 1);
 }
 
 TEST(Pixels, ComeClearEvenWhereTheyTakeTheBlockOfPixelsThatWentBefore) {

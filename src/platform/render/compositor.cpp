@@ -3,6 +3,8 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/owned.hpp"
 #include "platform/render/turn.hpp"
@@ -68,53 +70,242 @@ void layTurned(const Draw& draw, pixman_image_t* frame, const Rect& rect) {
     }
 }
 
-void addMerging(std::vector<Rect>& rects, Rect added) {
-    const auto overlaps = [&](const Rect& rect) { return !(rect & added).empty(); };
-    for (auto other = std::ranges::find_if(rects, overlaps); other != rects.end();
-         other = std::ranges::find_if(rects, overlaps)) {
-        added = added | *other;
-        rects.erase(other);
+/// Two pixels, as bytes and with room to multiply them.
+using Bytes = std::uint8_t __attribute__((vector_size(8)));
+using Words = std::uint16_t __attribute__((vector_size(16)));
+
+/// `value` times `weight`, over 255, rounded.
+Words scaled(Words value, std::uint16_t weight) {
+    const Words product = value * weight + 0x80;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// An opaque picture at whole pixels, seen through a fade: the most common draw of all, in the water.
+bool fadesOpaque(const Draw& draw) {
+    return draw.pixels && draw.pixels->opaque && draw.toPixels.isWholeShift() && !isSolid(draw.color);
+}
+
+bool copiesOpaque(const Draw& draw) {
+    return draw.pixels && draw.pixels->opaque && draw.toPixels.isWholeShift() && isSolid(draw.color);
+}
+
+const std::uint32_t* pixelAt(const Draw& draw, int x, int y) {
+    const Point at = draw.toPixels({x + 0.5, y + 0.5});
+    return draw.pixels->row(static_cast<int>(std::floor(at.y))) + static_cast<int>(std::floor(at.x));
+}
+
+/// Lays `over`, fading, on `under` (the frame's own pixels where there is none), in one pass.
+/// Rounds as the general compositing does, so that either way gives the same frame.
+void mix(const Draw* under, const Draw& over, Pixels& frame, const Rect& part) {
+    const auto weight = static_cast<std::uint16_t>(over.color >> 24U);
+    const auto rest = static_cast<std::uint16_t>(255 - weight);
+    for (int y = part.top; y < part.bottom; ++y) {
+        const std::uint32_t* below = under ? pixelAt(*under, part.left, y) : frame.row(y) + part.left;
+        const std::uint32_t* above = pixelAt(over, part.left, y);
+        std::uint32_t* out = frame.row(y) + part.left;
+        int x = 0;
+        for (; x + 2 <= part.width(); x += 2) {
+            Bytes one;
+            Bytes other;
+            std::memcpy(&one, above + x, sizeof one);
+            std::memcpy(&other, below + x, sizeof other);
+            const Words mixed = scaled(__builtin_convertvector(one, Words), weight) +
+                                scaled(__builtin_convertvector(other, Words), rest);
+            const Bytes result = __builtin_convertvector(mixed, Bytes);
+            std::memcpy(out + x, &result, sizeof result);
+        }
+        for (; x < part.width(); ++x) {
+            std::uint32_t pixel = 0;
+            for (const unsigned shift : {0U, 8U, 16U, 24U}) {
+                const auto channel = [&](std::uint32_t from, std::uint16_t by) {
+                    const unsigned product = (from >> shift & 0xFFU) * by + 0x80U;
+                    return (product + (product >> 8U)) >> 8U;
+                };
+                pixel |= (channel(above[x], weight) + channel(below[x], rest)) << shift;
+            }
+            out[x] = pixel;
+        }
     }
-    rects.push_back(added);
+}
+
+/// The tiles of a frame that are to be made anew.
+class Damage {
+public:
+    explicit Damage(const Rect& bounds)
+        : bounds_(bounds),
+          columns_((bounds.width() + damageTile - 1) / damageTile),
+          rows_((bounds.height() + damageTile - 1) / damageTile),
+          marked_(static_cast<std::size_t>(std::max(columns_ * rows_, 0))) {}
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+
+    /// The tiles that the rectangle touches, as columns and rows from the frame's first tile.
+    Rect tilesAround(const Rect& rect) const {
+        const Rect inside = rect & bounds_;
+        if (inside.empty()) return {};
+        return {(inside.left - bounds_.left) / damageTile, (inside.top - bounds_.top) / damageTile,
+                (inside.right - bounds_.left + damageTile - 1) / damageTile,
+                (inside.bottom - bounds_.top + damageTile - 1) / damageTile};
+    }
+
+    /// The tiles that lie wholly within the rectangle, or within it and the frame's edge.
+    Rect tilesWithin(const Rect& rect) const {
+        const auto down = [](int value) { return value / damageTile; };
+        const auto up = [](int value) { return (value + damageTile - 1) / damageTile; };
+        const Rect from = rect.moved(-bounds_.left, -bounds_.top);
+        return {up(std::max(from.left, 0)), up(std::max(from.top, 0)),
+                from.right >= bounds_.width() ? columns_ : down(from.right),
+                from.bottom >= bounds_.height() ? rows_ : down(from.bottom)};
+    }
+
+    /// Marks what the rectangle touches, except the tiles that `hidden` says are hidden.
+    template <typename Hidden>
+    void mark(const Rect& rect, const Hidden& hidden) {
+        const Rect tiles = tilesAround(rect);
+        for (int row = tiles.top; row < tiles.bottom; ++row)
+            for (int column = tiles.left; column < tiles.right; ++column)
+                if (!hidden(column, row)) marked_[index(column, row)] = true;
+    }
+
+    /// Runs of marked tiles along each row, joined with the same runs of the rows below.
+    std::vector<Rect> rects() const {
+        std::vector<Rect> rects;
+        std::vector<std::size_t> open;
+        for (int row = 0; row < rows_; ++row) {
+            std::vector<std::size_t> reached;
+            for (int column = 0; column < columns_;) {
+                if (!marked_[index(column, row)]) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < columns_ && marked_[index(column, row)]) ++column;
+                const Rect run = pixelsOf({first, row, column, row + 1});
+                const auto above = std::ranges::find_if(open, [&](std::size_t at) {
+                    return rects[at].left == run.left && rects[at].right == run.right;
+                });
+                if (above != open.end()) {
+                    rects[*above].bottom = run.bottom;
+                    reached.push_back(*above);
+                } else {
+                    reached.push_back(rects.size());
+                    rects.push_back(run);
+                }
+            }
+            open = std::move(reached);
+        }
+        return rects;
+    }
+
+    std::size_t index(int column, int row) const { return static_cast<std::size_t>(row) * columns_ + column; }
+
+private:
+    Rect pixelsOf(const Rect& tiles) const {
+        return Rect{bounds_.left + tiles.left * damageTile, bounds_.top + tiles.top * damageTile,
+                    bounds_.left + tiles.right * damageTile, bounds_.top + tiles.bottom * damageTile} &
+               bounds_;
+    }
+
+    Rect bounds_;
+    int columns_;
+    int rows_;
+    std::vector<bool> marked_;
+};
+
+/// For each tile, the last draw of the list that hides all of it, plus one; 0 where none does.
+std::vector<std::size_t> coversOf(const DrawList& draws, const Damage& damage) {
+    std::vector<std::size_t> covers(static_cast<std::size_t>(damage.columns()) * damage.rows());
+    for (std::size_t at = 0; at < draws.size(); ++at) {
+        if (!hidesItsRect(draws[at])) continue;
+        const Rect tiles = damage.tilesWithin(draws[at].rect);
+        for (int row = tiles.top; row < tiles.bottom; ++row)
+            for (int column = tiles.left; column < tiles.right; ++column)
+                covers[damage.index(column, row)] = at + 1;
+    }
+    return covers;
+}
+
+/// Marks where the draw at `at` in `draws` shows.
+void markDraw(Damage& damage, const DrawList& draws, std::size_t at, const std::vector<std::size_t>& covers) {
+    const Draw& draw = draws[at];
+    const auto hidden = [&](int column, int row) { return covers[damage.index(column, row)] > at + 1; };
+    if (!draw.pixels || !draw.toPixels.isWholeShift() || draw.pixels->opaque)
+        return damage.mark(draw.rect, hidden);
+    const Rect onFrame = Rect::nearest(draw.toPixels.inverse().around({}));
+    for (const Rect& ink : draw.pixels->ink())
+        damage.mark(ink.moved(onFrame.left, onFrame.top) & draw.rect, hidden);
+}
+
+/// Cuts the rectangles into bands of about even size, for the cores to share.
+std::vector<Rect> bandsOf(const std::vector<Rect>& rects) {
+    std::int64_t pixels = 0;
+    for (const Rect& rect : rects) pixels += rect.pixelCount();
+    const std::int64_t bandPixels = std::max<std::int64_t>(pixels / (4 * 6), 16'000);
+    std::vector<Rect> bands;
+    for (const Rect& rect : rects) {
+        const int rows = static_cast<int>(std::max<std::int64_t>(1, bandPixels / rect.width()));
+        for (int top = rect.top; top < rect.bottom; top += rows)
+            bands.push_back({rect.left, top, rect.right, std::min(top + rows, rect.bottom)});
+    }
+    return bands;
+}
+
+void compositeBand(const DrawList& draws, std::uint32_t ground, Pixels& frame, const Rect& band) {
+    const Image target = imageOver(frame);
+    const auto cover = std::find_if(draws.rbegin(), draws.rend(), [&](const Draw& draw) {
+        return hidesItsRect(draw) && (draw.rect & band) == band;
+    });
+    auto draw = cover == draws.rend() ? draws.begin() : cover.base() - 1;
+    if (cover == draws.rend()) {
+        lay({.color = ground}, PIXMAN_OP_SRC, target.get(), band);
+    } else if (const auto next = draw + 1; next != draws.end() && copiesOpaque(*draw) && fadesOpaque(*next) &&
+                                           (next->rect & band) == band) {
+        // One picture fading in over another is made in one pass, without first copying the one below.
+        mix(&*draw, *next, frame, band);
+        draw += 2;
+    }
+
+    for (; draw != draws.end(); ++draw) {
+        const Rect part = draw->rect & band;
+        if (part.empty()) continue;
+        if (fadesOpaque(*draw))
+            mix(nullptr, *draw, frame, part);
+        else if (draw->toPixels.isUpright())
+            lay(*draw, hidesItsRect(*draw) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target.get(), part);
+        else
+            layTurned(*draw, target.get(), part);
+    }
 }
 
 }  // namespace
 
-std::vector<Rect> differences(const DrawList& before, const DrawList& after) {
+std::vector<Rect> differences(const DrawList& before, const DrawList& after, const Rect& bounds) {
+    Damage damage(bounds);
+    const auto coversBefore = coversOf(before, damage);
+    const auto coversAfter = coversOf(after, damage);
     // Draws that both lists have, in the same order, change nothing by themselves.
-    std::vector<Rect> rects;
-    auto unmatched = before.begin();
-    for (const Draw& draw : after) {
-        const auto match = std::find(unmatched, before.end(), draw);
+    std::size_t unmatched = 0;
+    for (std::size_t at = 0; at < after.size(); ++at) {
+        const auto match =
+            std::find(before.begin() + static_cast<std::ptrdiff_t>(unmatched), before.end(), after[at]);
         if (match == before.end()) {
-            addMerging(rects, draw.rect);
+            markDraw(damage, after, at, coversAfter);
             continue;
         }
-        for (; unmatched != match; ++unmatched) addMerging(rects, unmatched->rect);
+        for (const auto matched = static_cast<std::size_t>(match - before.begin()); unmatched != matched;
+             ++unmatched)
+            markDraw(damage, before, unmatched, coversBefore);
         ++unmatched;
     }
-    for (; unmatched != before.end(); ++unmatched) addMerging(rects, unmatched->rect);
-    return rects;
+    for (; unmatched < before.size(); ++unmatched) markDraw(damage, before, unmatched, coversBefore);
+    return damage.rects();
 }
 
-void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const Rect& rect) {
-    inBands(rect, [&](const Rect& band) {
-        const Image target = imageOver(frame);
-        const auto cover = std::find_if(draws.rbegin(), draws.rend(), [&](const Draw& draw) {
-            return hidesItsRect(draw) && (draw.rect & band) == band;
-        });
-        if (cover == draws.rend()) lay({.color = ground}, PIXMAN_OP_SRC, target.get(), band);
-
-        for (auto draw = cover == draws.rend() ? draws.begin() : cover.base() - 1; draw != draws.end();
-             ++draw) {
-            const Rect part = draw->rect & band;
-            if (part.empty()) continue;
-            if (draw->toPixels.isUpright())
-                lay(*draw, hidesItsRect(*draw) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target.get(), part);
-            else
-                layTurned(*draw, target.get(), part);
-        }
-    });
+void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const std::vector<Rect>& rects) {
+    const std::vector<Rect> bands = bandsOf(rects);
+    inParallel(static_cast<int>(bands.size()),
+               [&](int index) { compositeBand(draws, ground, frame, bands[index]); });
 }
 
 }  // namespace platform::render

@@ -21,10 +21,13 @@ struct Draw {
 /// Bottom to top.
 using DrawList = std::vector<Draw>;
 
-/// Where a frame made by one list differs from a frame made by the other.
-std::vector<Rect> differences(const DrawList& before, const DrawList& after);
+/// Where, within `bounds`, a frame made by one list differs from a frame made by the other: rectangles that
+/// do not overlap, on a grid of `damageTile` pixels. A draw counts only where its pixels hold something,
+/// and not where an opaque draw above it hides it.
+std::vector<Rect> differences(const DrawList& before, const DrawList& after, const Rect& bounds);
+constexpr int damageTile = 32;
 
-/// Makes `rect` of the frame anew, on the `ground` colour.
-void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const Rect& rect);
+/// Makes `rects` of the frame anew, on the `ground` colour. They must not overlap.
+void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const std::vector<Rect>& rects);
 
 }  // namespace platform::render

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -88,6 +90,79 @@ private:
     Chores releasing_;
 };
 
+/// Threads kept for the whole run, so that a frame's bands start no threads of their own. The thread that
+/// hands out work takes its share too. Work handed out while the workers are busy, or by one of them, is
+/// done at once by whoever hands it out.
+class Workers {
+public:
+    /// Never destroyed: the workers wait to the end of the process.
+    static Workers& shared() {
+        static Workers& workers = *new Workers(coreCount() - 1);
+        return workers;
+    }
+
+    void run(int count, const std::function<void(int)>& work) {
+        const std::unique_lock busy(busy_, std::try_to_lock);
+        if (!busy || isWorker || threads_ == 0) {
+            for (int index = 0; index < count; ++index) work(index);
+            return;
+        }
+        {
+            const std::scoped_lock lock(mutex_);
+            work_ = &work;
+            count_ = count;
+            next_ = 0;
+            working_ = threads_;
+            ++round_;
+        }
+        wake_.notify_all();
+        takeTurns(work, count);
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return working_ == 0; });
+        work_ = nullptr;
+    }
+
+private:
+    explicit Workers(unsigned threads) : threads_(threads) {
+        for (unsigned thread = 0; thread < threads; ++thread) std::thread([this] { serve(); }).detach();
+    }
+
+    void serve() {
+        isWorker = true;
+        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [&] { return round_ != seen; });
+            seen = round_;
+            const auto* work = work_;
+            const int count = count_;
+            lock.unlock();
+            takeTurns(*work, count);
+            lock.lock();
+            if (--working_ == 0) done_.notify_one();
+        }
+    }
+
+    void takeTurns(const std::function<void(int)>& work, int count) {
+        for (int index = next_++; index < count; index = next_++) work(index);
+    }
+
+    static thread_local bool isWorker;
+
+    const unsigned threads_;
+    std::mutex busy_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    const std::function<void(int)>* work_ = nullptr;
+    int count_ = 0;
+    std::atomic<int> next_ = 0;
+    unsigned working_ = 0;
+    std::uint64_t round_ = 0;
+};
+
+thread_local bool Workers::isWorker = false;
+
 }  // namespace
 
 Rect Rect::nearest(const Area& area) {
@@ -127,6 +202,32 @@ void Pixels::Release::operator()(std::uint32_t* data) const {
         LargeBlocks::shared().give(data, bytes);
 }
 
+const std::vector<Rect>& Pixels::ink() const {
+    if (ink_) return *ink_;
+    auto ink = std::make_shared<std::vector<Rect>>();
+    for (int top = 0; top < height_; top += inkCell) {
+        const int bottom = std::min(top + inkCell, height_);
+        const auto inked = [&](int left) {
+            if (opaque) return true;
+            const int right = std::min(left + inkCell, width_);
+            for (int y = top; y < bottom; ++y)
+                for (const std::uint32_t pixel : std::span(row(y) + left, row(y) + right))
+                    if (pixel != 0) return true;
+            return false;
+        };
+        for (int left = 0; left < width_; left += inkCell) {
+            if (!inked(left)) continue;
+            const Rect cell{left, top, std::min(left + inkCell, width_), bottom};
+            if (!ink->empty() && ink->back().top == top && ink->back().right == left)
+                ink->back().right = cell.right;
+            else
+                ink->push_back(cell);
+        }
+    }
+    ink_ = std::move(ink);
+    return *ink_;
+}
+
 std::uint32_t pixelOf(const Color& color) {
     const auto byte = [&](double level) {
         return static_cast<std::uint32_t>(
@@ -138,24 +239,18 @@ std::uint32_t pixelOf(const Color& color) {
 void inBands(const Rect& rect, const std::function<void(const Rect&)>& work) {
     const int count =
         static_cast<int>(std::clamp<std::int64_t>(rect.pixelCount() / pixelsWorthAThread, 1, coreCount()));
-    const auto band = [&](int index) {
-        return Rect{rect.left, rect.top + rect.height() * index / count, rect.right,
-                    rect.top + rect.height() * (index + 1) / count};
-    };
-    std::vector<std::jthread> others;
-    for (int index = 1; index < count; ++index) others.emplace_back(std::cref(work), band(index));
-    work(band(0));
+    if (count == 1) return work(rect);
+    inParallel(count, [&](int index) {
+        work({rect.left, rect.top + rect.height() * index / count, rect.right,
+              rect.top + rect.height() * (index + 1) / count});
+    });
 }
 
 void inParallel(int count, const std::function<void(int)>& work) {
-    std::atomic<int> next = 0;
-    const auto takeTurns = [&] {
-        for (int index = next++; index < count; index = next++) work(index);
-    };
-    std::vector<std::jthread> others;
-    for (int other = 1; other < std::min<int>(count, static_cast<int>(coreCount())); ++other)
-        others.emplace_back(takeTurns);
-    takeTurns();
+    if (count > 1)
+        Workers::shared().run(count, work);
+    else if (count == 1)
+        work(0);
 }
 
 }  // namespace platform::render

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/geometry.hpp"
 #include "platform/style.hpp"
@@ -49,6 +50,11 @@ public:
     /// Known to hide all that lies beneath.
     bool opaque = false;
 
+    /// Squares of `inkCell` pixels a side that hold anything but transparency, joined along their rows and
+    /// cut to the pixels' edges. Worked out once, on the game's thread, for pixels that no longer change.
+    const std::vector<Rect>& ink() const;
+    static constexpr int inkCell = 32;
+
 private:
     /// Keeps large blocks for the next pixels of their size.
     struct Release {
@@ -59,6 +65,7 @@ private:
     int width_;
     int height_;
     std::unique_ptr<std::uint32_t[], Release> data_;
+    mutable std::shared_ptr<const std::vector<Rect>> ink_;
 };
 
 std::uint32_t pixelOf(const Color& color);

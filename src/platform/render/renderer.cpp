@@ -61,10 +61,10 @@ Renderer::Update Renderer::render(Display& display) {
     flattener.add(display.tree(), viewport_.toWindow);
     if (flattener.unsettled) display.invalidate();
 
-    Update update{drawn_ ? differences(*drawn_, flattener.draws) : std::vector{frame_.rect()},
+    Update update{drawn_ ? differences(*drawn_, flattener.draws, frame_.rect()) : std::vector{frame_.rect()},
                   flattener.loaded};
     drawn_ = std::move(flattener.draws);
-    for (const Rect& rect : update.changed) composite(*drawn_, pixelOf(black), frame_, rect);
+    composite(*drawn_, pixelOf(black), frame_, update.changed);
     return update;
 }
 
@@ -74,7 +74,7 @@ Pixels Renderer::snapshot(const Node& node) const {
     Pixels pixels(rect.width(), rect.height());
     Flattener flattener(typesetter_, pixels.rect(), true);
     flattener.add(node, node.parent ? toPixels * node.parent->toCanvas() : toPixels);
-    composite(flattener.draws, pixelOf(transparent), pixels, pixels.rect());
+    composite(flattener.draws, pixelOf(transparent), pixels, {pixels.rect()});
     return pixels;
 }
 
