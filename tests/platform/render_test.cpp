@@ -89,6 +89,38 @@ TEST_F(Rendering, DrawsShapesWithTheirFillsBordersAndClips) {
     EXPECT_THAT(at(740, 100), Is(black));
 }
 
+TEST_F(Rendering, ALayerThatOnlyMovesIsLaidOnWholePixelsUntilItRests) {
+    const Handle image = root.image(halves(), {300.2, 200});
+    const auto row = [&](const Pixels& pixels) {
+        const std::uint32_t* first = pixels.row(static_cast<int>(200 * density));
+        return std::vector(first, first + pixels.width());
+    };
+    const auto atRest = row(headless.drawFrame());
+    // Whether `moved` is `atRest` moved by a whole number of pixels.
+    const auto isShifted = [&](const std::vector<std::uint32_t>& moved) {
+        for (int by = -10; by <= 10; ++by) {
+            bool same = true;
+            for (std::size_t x = 20; x + 20 < moved.size() && same; ++x) same = moved[x] == atRest[x - by];
+            if (same) return true;
+        }
+        return false;
+    };
+
+    auto& renderer = dynamic_cast<Renderer&>(runtime.graphics);
+    int redrawn = 0;
+    for (int step = 1; step <= 10; ++step) {
+        image.setX(300.2 + step * 0.13);
+        redrawn += renderer.render(runtime.display).changed.empty() ? 0 : 1;
+        ASSERT_TRUE(isShifted(row(renderer.frame()))) << step;
+    }
+    EXPECT_LT(redrawn, 5) << "only crossing a pixel redraws";
+
+    const auto settled = row(headless.drawFrame());
+    EXPECT_FALSE(isShifted(settled)) << "at rest, it lies where it is, between pixels";
+    headless.resize({1024, 768});
+    EXPECT_EQ(settled, row(headless.drawFrame()));
+}
+
 TEST_F(Rendering, DrawsPicturesTurnedTintedMaskedAndAsSprites) {
     const std::string path = halves();
     root.image(path, {100, 100}).setRotation(90);

@@ -14,12 +14,16 @@ constexpr double turningDetail = 1.4;
 /// Up to this many pixels, a raster is cheap enough to make anew while its object grows.
 constexpr std::int64_t smallRaster = std::int64_t{400} * 400;
 constexpr double leastRasterLimit = 4e6;
+/// An object that moved is made anew where it lies only once it has kept still for this many frames, so
+/// that the scenery, which steps more slowly than the display, is not made anew between its steps.
+constexpr int framesToSettle = 12;
 
 struct Cache {
     Raster raster;
     Transform madeFor;
     std::optional<Area> frame;
     Transform lastSeen;
+    int stillFor = 0;
 };
 
 /// The grid that a raster should be made on, for an object that is placed so.
@@ -33,6 +37,13 @@ Transform gridFor(const Node& node, const Transform& toFrame) {
 bool servesInPassing(const Cache& cache, const Transform& grid) {
     const double growth = std::max(grid.a / cache.madeFor.a, grid.d / cache.madeFor.d);
     return growth > 0.5 && (growth < 1.45 || cache.raster.pixels->rect().pixelCount() > smallRaster);
+}
+
+/// They differ, if at all, only in where they lead: neither scales nor turns more than the other.
+bool sameScale(const Transform& one, const Transform& other) {
+    constexpr double close = 1e-7;
+    return std::abs(one.a - other.a) < close && std::abs(one.b - other.b) < close &&
+           std::abs(one.c - other.c) < close && std::abs(one.d - other.d) < close;
 }
 
 bool isPlainRect(const Node& node) {
@@ -117,7 +128,14 @@ void Flattener::addLeaf(const Leaf& leaf) {
         draw.color = pixelOf(node.fill.top.withAlpha(node.fill.top.alpha * leaf.alpha));
     } else {
         const Raster& raster = rasterOf(node, toFrame);
-        const Transform placement = toFrame * raster.toPixels.inverse();
+        Transform placement = toFrame * raster.toPixels.inverse();
+        // A raster that only moves is laid on whole pixels while it does, which is a copy rather than a
+        // filter, and changes the frame only when it crosses a pixel. At rest it is made anew where it lies.
+        if (Transform onPixels = placement; !exact_ && placement.isUpright()) {
+            onPixels.tx = std::floor(placement.tx + 0.5);
+            onPixels.ty = std::floor(placement.ty + 0.5);
+            if (onPixels.isWholeShift()) placement = onPixels;
+        }
         const Area covered = placement.around(raster.pixels->rect().area());
         draw = {toFrame.isUpright() ? Rect::nearest(covered) : Rect::around(covered), raster.pixels,
                 placement.inverse(), pixelOf(black.withAlpha(leaf.alpha))};
@@ -132,11 +150,16 @@ const Raster& Flattener::rasterOf(const Node& node, const Transform& toFrame) {
     const auto* image = std::get_if<ImageContent>(&node.content);
     const auto frame = image ? image->frame : std::nullopt;
     const Transform grid = gridFor(node, toFrame);
-    const bool moving = std::exchange(cache.lastSeen, toFrame) != toFrame && !exact_;
+    const Transform before = std::exchange(cache.lastSeen, toFrame);
+    if (!exact_) cache.stillFor = before != toFrame ? 0 : cache.stillFor + 1;
+    const bool moving = !exact_ && cache.stillFor < framesToSettle;
 
     if (cache.raster.pixels && cache.frame == frame) {
-        if ((grid * cache.madeFor.inverse()).isWholeShift()) return cache.raster;
-        if (moving && servesInPassing(cache, grid)) {
+        const Transform change = grid * cache.madeFor.inverse();
+        if (change.isWholeShift()) return cache.raster;
+        // One that only moves gets a raster of its own size once, which it can then be moved with.
+        const bool resized = sameScale(before, toFrame) && !sameScale(change, Transform::shift({}));
+        if (moving && !resized && servesInPassing(cache, grid)) {
             unsettled = true;
             return cache.raster;
         }
