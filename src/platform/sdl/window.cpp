@@ -1,6 +1,7 @@
 #include "platform/sdl/window.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform::sdl {
@@ -10,6 +11,8 @@ constexpr int usualRefreshRate = 60;
 constexpr int highestRefreshRate = 120;
 constexpr int leastWidth = 320;
 constexpr int leastHeight = 200;
+/// Copying fewer pixels than these to the window is quicker than waking other threads for it.
+constexpr std::int64_t copiedOnOneThread = 300'000;
 
 [[noreturn]] void failForWantOfDisplay() {
     throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() + ")");
@@ -77,17 +80,40 @@ void Window::present(const render::Pixels& frame, const std::vector<render::Rect
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface || changed.empty()) return;
 
+    std::vector<render::Rect> rects;
     std::vector<SDL_Rect> copied;
     for (const render::Rect& wanted : changed) {
         // The window may have been resized since the frame was made.
-        const render::Rect rect = wanted & render::Rect{0, 0, surface->w, surface->h};
+        const render::Rect rect = wanted & render::Rect{0, 0, surface->w, surface->h} & frame.rect();
         if (rect.empty()) continue;
+        rects.push_back(rect);
+        copied.push_back({rect.left, rect.top, rect.width(), rect.height()});
+    }
+    // The frame's pixels are those of a window of 32-bit pixels as they stand, whatever they say of alpha.
+    const auto format = surface->format->format;
+    const bool same = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    const auto copy = [&](const render::Rect& rect) {
         auto* target = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{rect.top} * surface->pitch +
                        std::ptrdiff_t{rect.left} * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(rect.width(), rect.height(), SDL_PIXELFORMAT_RGB888,
-                          frame.row(rect.top) + rect.left, frame.stride(), surface->format->format, target,
-                          surface->pitch);
-        copied.push_back({rect.left, rect.top, rect.width(), rect.height()});
+        if (!same) {
+            SDL_ConvertPixels(rect.width(), rect.height(), SDL_PIXELFORMAT_RGB888,
+                              frame.row(rect.top) + rect.left, frame.stride(), format, target,
+                              surface->pitch);
+            return;
+        }
+        for (int y = rect.top; y < rect.bottom; ++y, target += surface->pitch)
+            std::memcpy(target, frame.row(y) + rect.left, static_cast<std::size_t>(rect.width()) * 4);
+    };
+    std::int64_t pixels = 0;
+    for (const render::Rect& rect : rects) pixels += rect.pixelCount();
+    if (pixels < copiedOnOneThread) {
+        for (const render::Rect& rect : rects) copy(rect);
+    } else {
+        render::inBands(render::Rect{0, 0, surface->w, surface->h} & frame.rect(),
+                        [&](const render::Rect& band) {
+                            for (const render::Rect& rect : rects)
+                                if (const render::Rect part = rect & band; !part.empty()) copy(part);
+                        });
     }
     SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size()));
 }
