@@ -226,13 +226,22 @@ std::vector<std::size_t> coversOf(const DrawList& draws, const Damage& damage) {
     return covers;
 }
 
+/// Pictures that lie on whole pixels and may be clear in places.
+bool hasInk(const Draw& draw) {
+    return draw.pixels && !draw.pixels->opaque && draw.toPixels.isWholeShift();
+}
+
+/// Where the pixels of a draw that lies on whole pixels begin in the frame.
+Rect placeOf(const Draw& draw) {
+    return Rect::nearest(draw.toPixels.inverse().around({}));
+}
+
 /// Marks where the draw at `at` in `draws` shows.
 void markDraw(Damage& damage, const DrawList& draws, std::size_t at, const std::vector<std::size_t>& covers) {
     const Draw& draw = draws[at];
     const auto hidden = [&](int column, int row) { return covers[damage.index(column, row)] > at + 1; };
-    if (!draw.pixels || !draw.toPixels.isWholeShift() || draw.pixels->opaque)
-        return damage.mark(draw.rect, hidden);
-    const Rect onFrame = Rect::nearest(draw.toPixels.inverse().around({}));
+    if (!hasInk(draw)) return damage.mark(draw.rect, hidden);
+    const Rect onFrame = placeOf(draw);
     for (const Rect& ink : draw.pixels->ink())
         damage.mark(ink.moved(onFrame.left, onFrame.top) & draw.rect, hidden);
 }
@@ -269,12 +278,19 @@ void compositeBand(const DrawList& draws, std::uint32_t ground, Pixels& frame, c
     for (; draw != draws.end(); ++draw) {
         const Rect part = draw->rect & band;
         if (part.empty()) continue;
-        if (fadesOpaque(*draw))
+        if (fadesOpaque(*draw)) {
             mix(nullptr, *draw, frame, part);
-        else if (draw->toPixels.isUpright())
+        } else if (hasInk(*draw)) {
+            // Large pictures are mostly clear, as a frame around the scene: only their inked parts are laid.
+            const Rect onFrame = placeOf(*draw);
+            for (const Rect& ink : draw->pixels->ink())
+                if (const Rect inked = ink.moved(onFrame.left, onFrame.top) & part; !inked.empty())
+                    lay(*draw, PIXMAN_OP_OVER, target.get(), inked);
+        } else if (draw->toPixels.isUpright()) {
             lay(*draw, hidesItsRect(*draw) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target.get(), part);
-        else
+        } else {
             layTurned(*draw, target.get(), part);
+        }
     }
 }
 
@@ -304,6 +320,8 @@ std::vector<Rect> differences(const DrawList& before, const DrawList& after, con
 
 void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const std::vector<Rect>& rects) {
     const std::vector<Rect> bands = bandsOf(rects);
+    for (const Draw& draw : draws)
+        if (hasInk(draw)) draw.pixels->ink();  // here, before the workers read it
     inParallel(static_cast<int>(bands.size()),
                [&](int index) { compositeBand(draws, ground, frame, bands[index]); });
 }
