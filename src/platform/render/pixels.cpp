@@ -195,7 +195,11 @@ Pixels::Pixels(int width, int height)
     if (!data_) throw std::bad_alloc();
 }
 
+Pixels::Pixels(std::uint32_t* memory, int width, int height)
+    : width_(width), height_(height), data_(memory, Release{0, false}) {}
+
 void Pixels::Release::operator()(std::uint32_t* data) const {
+    if (!owned) return;
     if (bytes < largeBlock)
         std::free(data);
     else

@@ -39,6 +39,8 @@ struct Rect {
 class Pixels {
 public:
     Pixels(int width, int height);
+    /// Over memory that is not theirs, such as a window's, which must outlast them. Stays as it was.
+    Pixels(std::uint32_t* memory, int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -59,6 +61,7 @@ private:
     /// Keeps large blocks for the next pixels of their size.
     struct Release {
         std::size_t bytes;
+        bool owned = true;
         void operator()(std::uint32_t* data) const;
     };
 

@@ -50,9 +50,10 @@ bool Renderer::savePng(const Node& node, const std::string& path) {
     return writePng(snapshot(node), path);
 }
 
-void Renderer::setViewport(const Viewport& viewport) {
+void Renderer::setViewport(const Viewport& viewport, std::uint32_t* memory) {
     viewport_ = viewport;
-    frame_ = Pixels(viewport.window.width(), viewport.window.height());
+    frame_ = memory ? Pixels(memory, viewport.window.width(), viewport.window.height())
+                    : Pixels(viewport.window.width(), viewport.window.height());
     drawn_.reset();
 }
 

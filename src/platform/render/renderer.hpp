@@ -34,7 +34,8 @@ public:
     bool savePng(const Node& node, const std::string& path) override;
 
     const Viewport& viewport() const { return viewport_; }
-    void setViewport(const Viewport& viewport);
+    /// With `memory` of the window's size, the frame is made there, as in the window's own pixels.
+    void setViewport(const Viewport& viewport, std::uint32_t* memory = nullptr);
 
     /// Brings `frame` up to date. Invalidates the display if something in it wants a finer frame at rest.
     Update render(Display& display);

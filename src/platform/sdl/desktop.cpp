@@ -108,7 +108,7 @@ void Desktop::handle(const SDL_WindowEvent& event) {
 }
 
 void Desktop::fitToWindow() {
-    renderer_.setViewport(window_.viewport());
+    renderer_.setViewport(window_.viewport(), window_.lendPixels());
     runtime_.display.invalidate();
     const Size visible = renderer_.viewport().visible;
     if (visible != runtime_.display.visible().size) runtime_.sendResize(visible);

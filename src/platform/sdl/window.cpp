@@ -76,9 +76,26 @@ void Window::setIcon(const render::Pixels& icon) const {
     SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
-void Window::present(const render::Pixels& frame, const std::vector<render::Rect>& changed) const {
+std::uint32_t* Window::lendPixels() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (!surface || changed.empty()) return;
+    const bool same = surface && (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                                  surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+    lent_ = same && surface->pitch == surface->w * 4 ? static_cast<std::uint32_t*>(surface->pixels) : nullptr;
+    SDL_GetWindowSize(window_.get(), &lentFor_.x, &lentFor_.y);
+    return lent_;
+}
+
+void Window::present(const render::Pixels& frame, const std::vector<render::Rect>& changed) const {
+    if (changed.empty()) return;
+    if (lent_ && frame.row(0) == lent_) {
+        // Asking for the surface of a window whose size has changed would free the pixels that the frame
+        // lies in; the frame is made whole again once the change has been heard of.
+        SDL_Point size{};
+        SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+        if (size.x != lentFor_.x || size.y != lentFor_.y) return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return;
 
     std::vector<render::Rect> rects;
     std::vector<SDL_Rect> copied;
@@ -106,7 +123,9 @@ void Window::present(const render::Pixels& frame, const std::vector<render::Rect
     };
     std::int64_t pixels = 0;
     for (const render::Rect& rect : rects) pixels += rect.pixelCount();
-    if (pixels < copiedOnOneThread) {
+    if (surface->pixels == frame.row(0)) {
+        // Made in place.
+    } else if (pixels < copiedOnOneThread) {
         for (const render::Rect& rect : rects) copy(rect);
     } else {
         render::inBands(render::Rect{0, 0, surface->w, surface->h} & frame.rect(),

@@ -23,6 +23,9 @@ public:
     std::chrono::microseconds framePeriod() const;
 
     void setIcon(const render::Pixels& icon) const;
+    /// The window's own pixels, where the frame can be made to spare a copy; null where their format is
+    /// not the frame's. They last until the window's size changes.
+    std::uint32_t* lendPixels();
     void present(const render::Pixels& frame, const std::vector<render::Rect>& changed) const;
 
 private:
@@ -36,6 +39,9 @@ private:
     Options options_;
     Library library_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
+    std::uint32_t* lent_ = nullptr;
+    /// The window's size when its pixels were lent.
+    SDL_Point lentFor_{};
 };
 
 }  // namespace platform::sdl
