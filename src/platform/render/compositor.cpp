@@ -70,16 +70,6 @@ void layTurned(const Draw& draw, pixman_image_t* frame, const Rect& rect) {
     }
 }
 
-/// Two pixels, as bytes and with room to multiply them.
-using Bytes = std::uint8_t __attribute__((vector_size(8)));
-using Words = std::uint16_t __attribute__((vector_size(16)));
-
-/// `value` times `weight`, over 255, rounded.
-Words scaled(Words value, std::uint16_t weight) {
-    const Words product = value * weight + 0x80;
-    return (product + (product >> 8)) >> 8;
-}
-
 /// An opaque picture at whole pixels, seen through a fade: the most common draw of all, in the water.
 bool fadesOpaque(const Draw& draw) {
     return draw.pixels && draw.pixels->opaque && draw.toPixels.isWholeShift() && !isSolid(draw.color);
@@ -94,37 +84,32 @@ const std::uint32_t* pixelAt(const Draw& draw, int x, int y) {
     return draw.pixels->row(static_cast<int>(std::floor(at.y))) + static_cast<int>(std::floor(at.x));
 }
 
+/// `out` = `above` × `weight` + `below` × (255 − `weight`), over 255, for each byte, each product rounded
+/// on its own as the general compositing rounds it, so that either way gives the same frame. Built twice, for
+/// processors with wider vectors and for all others; the compiler makes vector code of both.
+__attribute__((target_clones("avx2", "default"))) void mixRow(const std::uint32_t* above,
+                                                              const std::uint32_t* below, std::uint32_t* out,
+                                                              int width, unsigned weight) {
+    const auto count = static_cast<std::size_t>(width) * 4;
+    const auto* one = reinterpret_cast<const std::uint8_t*>(above);
+    const auto* other = reinterpret_cast<const std::uint8_t*>(below);
+    auto* result = reinterpret_cast<std::uint8_t*>(out);
+    const auto over = static_cast<std::uint16_t>(weight);
+    const auto under = static_cast<std::uint16_t>(255 - weight);
+    for (std::size_t at = 0; at < count; ++at) {
+        const auto first = static_cast<std::uint16_t>(one[at] * over + 0x80);
+        const auto second = static_cast<std::uint16_t>(other[at] * under + 0x80);
+        result[at] =
+            static_cast<std::uint8_t>(((first + (first >> 8)) >> 8) + ((second + (second >> 8)) >> 8));
+    }
+}
+
 /// Lays `over`, fading, on `under` (the frame's own pixels where there is none), in one pass.
-/// Rounds as the general compositing does, so that either way gives the same frame.
 void mix(const Draw* under, const Draw& over, Pixels& frame, const Rect& part) {
-    const auto weight = static_cast<std::uint16_t>(over.color >> 24U);
-    const auto rest = static_cast<std::uint16_t>(255 - weight);
+    const unsigned weight = over.color >> 24U;
     for (int y = part.top; y < part.bottom; ++y) {
         const std::uint32_t* below = under ? pixelAt(*under, part.left, y) : frame.row(y) + part.left;
-        const std::uint32_t* above = pixelAt(over, part.left, y);
-        std::uint32_t* out = frame.row(y) + part.left;
-        int x = 0;
-        for (; x + 2 <= part.width(); x += 2) {
-            Bytes one;
-            Bytes other;
-            std::memcpy(&one, above + x, sizeof one);
-            std::memcpy(&other, below + x, sizeof other);
-            const Words mixed = scaled(__builtin_convertvector(one, Words), weight) +
-                                scaled(__builtin_convertvector(other, Words), rest);
-            const Bytes result = __builtin_convertvector(mixed, Bytes);
-            std::memcpy(out + x, &result, sizeof result);
-        }
-        for (; x < part.width(); ++x) {
-            std::uint32_t pixel = 0;
-            for (const unsigned shift : {0U, 8U, 16U, 24U}) {
-                const auto channel = [&](std::uint32_t from, std::uint16_t by) {
-                    const unsigned product = (from >> shift & 0xFFU) * by + 0x80U;
-                    return (product + (product >> 8U)) >> 8U;
-                };
-                pixel |= (channel(above[x], weight) + channel(below[x], rest)) << shift;
-            }
-            out[x] = pixel;
-        }
+        mixRow(pixelAt(over, part.left, y), below, frame.row(y) + part.left, part.width(), weight);
     }
 }
 
