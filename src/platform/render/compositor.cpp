@@ -113,6 +113,9 @@ void mix(const Draw* under, const Draw& over, Pixels& frame, const Rect& part) {
     }
 }
 
+/// Fewer pixels than these are quicker made on one thread than shared out.
+constexpr std::int64_t pixelsWorthSharing = 100'000;
+
 /// The tiles of a frame that are to be made anew.
 class Damage {
 public:
@@ -232,9 +235,7 @@ void markDraw(Damage& damage, const DrawList& draws, std::size_t at, const std::
 }
 
 /// Cuts the rectangles into bands of about even size, for the cores to share.
-std::vector<Rect> bandsOf(const std::vector<Rect>& rects) {
-    std::int64_t pixels = 0;
-    for (const Rect& rect : rects) pixels += rect.pixelCount();
+std::vector<Rect> bandsOf(const std::vector<Rect>& rects, std::int64_t pixels) {
     const std::int64_t bandPixels = std::max<std::int64_t>(pixels / (4 * 6), 16'000);
     std::vector<Rect> bands;
     for (const Rect& rect : rects) {
@@ -304,9 +305,15 @@ std::vector<Rect> differences(const DrawList& before, const DrawList& after, con
 }
 
 void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const std::vector<Rect>& rects) {
-    const std::vector<Rect> bands = bandsOf(rects);
     for (const Draw& draw : draws)
         if (hasInk(draw)) draw.pixels->ink();  // here, before the workers read it
+    std::int64_t pixels = 0;
+    for (const Rect& rect : rects) pixels += rect.pixelCount();
+    if (pixels < pixelsWorthSharing) {
+        for (const Rect& rect : rects) compositeBand(draws, ground, frame, rect);
+        return;
+    }
+    const std::vector<Rect> bands = bandsOf(rects, pixels);
     inParallel(static_cast<int>(bands.size()),
                [&](int index) { compositeBand(draws, ground, frame, bands[index]); });
 }

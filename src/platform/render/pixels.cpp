@@ -107,15 +107,16 @@ public:
             for (int index = 0; index < count; ++index) work(index);
             return;
         }
+        // Only as many workers as there are pieces for are woken.
+        const unsigned wanted = std::min(threads_, static_cast<unsigned>(count - 1));
         {
             const std::scoped_lock lock(mutex_);
             work_ = &work;
             count_ = count;
             next_ = 0;
-            working_ = threads_;
-            ++round_;
+            seats_ = working_ = wanted;
         }
-        wake_.notify_all();
+        for (unsigned worker = 0; worker < wanted; ++worker) wake_.notify_one();
         takeTurns(work, count);
         std::unique_lock lock(mutex_);
         done_.wait(lock, [&] { return working_ == 0; });
@@ -129,11 +130,12 @@ private:
 
     void serve() {
         isWorker = true;
-        std::uint64_t seen = 0;
         std::unique_lock lock(mutex_);
         while (true) {
-            wake_.wait(lock, [&] { return round_ != seen; });
-            seen = round_;
+            // A wake-up may go to a worker that has already had its turn, or to none while all are busy;
+            // whoever next finds a seat free takes it, so every seat is taken and the work handed back.
+            wake_.wait(lock, [&] { return seats_ > 0; });
+            --seats_;
             const auto* work = work_;
             const int count = count_;
             lock.unlock();
@@ -157,8 +159,8 @@ private:
     const std::function<void(int)>* work_ = nullptr;
     int count_ = 0;
     std::atomic<int> next_ = 0;
+    unsigned seats_ = 0;
     unsigned working_ = 0;
-    std::uint64_t round_ = 0;
 };
 
 thread_local bool Workers::isWorker = false;
