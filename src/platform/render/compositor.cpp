@@ -84,32 +84,44 @@ const std::uint32_t* pixelAt(const Draw& draw, int x, int y) {
     return draw.pixels->row(static_cast<int>(std::floor(at.y))) + static_cast<int>(std::floor(at.x));
 }
 
-/// `out` = `above` × `weight` + `below` × (255 − `weight`), over 255, for each byte, each product rounded
-/// on its own as the general compositing rounds it, so that either way gives the same frame. Built twice, for
-/// processors with wider vectors and for all others; the compiler makes vector code of both.
-__attribute__((target_clones("avx2", "default"))) void mixRow(const std::uint32_t* above,
-                                                              const std::uint32_t* below, std::uint32_t* out,
-                                                              int width, unsigned weight) {
-    const auto count = static_cast<std::size_t>(width) * 4;
-    const auto* one = reinterpret_cast<const std::uint8_t*>(above);
-    const auto* other = reinterpret_cast<const std::uint8_t*>(below);
-    auto* result = reinterpret_cast<std::uint8_t*>(out);
-    const auto over = static_cast<std::uint16_t>(weight);
-    const auto under = static_cast<std::uint16_t>(255 - weight);
-    for (std::size_t at = 0; at < count; ++at) {
-        const auto first = static_cast<std::uint16_t>(one[at] * over + 0x80);
-        const auto second = static_cast<std::uint16_t>(other[at] * under + 0x80);
-        result[at] =
-            static_cast<std::uint8_t>(((first + (first >> 8)) >> 8) + ((second + (second >> 8)) >> 8));
-    }
+/// `above` × `weight` + `below` × (255 − `weight`), over 255, for one byte, each product rounded on its own
+/// as the general compositing rounds it, so that either way gives the same frame.
+inline std::uint8_t mixed(std::uint8_t above, std::uint8_t below, std::uint16_t weight) {
+    const auto first = static_cast<std::uint16_t>(above * weight + 0x80);
+    const auto second = static_cast<std::uint16_t>(below * (255 - weight) + 0x80);
+    return static_cast<std::uint8_t>(((first + (first >> 8)) >> 8) + ((second + (second >> 8)) >> 8));
+}
+
+// Built twice, for processors with wider vectors and for all others; the compiler makes vector code of
+// both. Over the frame's own pixels, the row is mixed where it lies, which the compiler must be told.
+__attribute__((target_clones("avx2", "default"))) void mixRow(const std::uint8_t* __restrict above,
+                                                              const std::uint8_t* __restrict below,
+                                                              std::uint8_t* __restrict out, std::size_t bytes,
+                                                              std::uint16_t weight) {
+    for (std::size_t at = 0; at < bytes; ++at) out[at] = mixed(above[at], below[at], weight);
+}
+
+__attribute__((target_clones("avx2", "default"))) void mixRowInPlace(const std::uint8_t* __restrict above,
+                                                                     std::uint8_t* __restrict row,
+                                                                     std::size_t bytes,
+                                                                     std::uint16_t weight) {
+    for (std::size_t at = 0; at < bytes; ++at) row[at] = mixed(above[at], row[at], weight);
 }
 
 /// Lays `over`, fading, on `under` (the frame's own pixels where there is none), in one pass.
 void mix(const Draw* under, const Draw& over, Pixels& frame, const Rect& part) {
-    const unsigned weight = over.color >> 24U;
+    const auto weight = static_cast<std::uint16_t>(over.color >> 24U);
+    const auto bytes = static_cast<std::size_t>(part.width()) * 4;
+    const auto asBytes = [](const std::uint32_t* pixels) {
+        return reinterpret_cast<const std::uint8_t*>(pixels);
+    };
     for (int y = part.top; y < part.bottom; ++y) {
-        const std::uint32_t* below = under ? pixelAt(*under, part.left, y) : frame.row(y) + part.left;
-        mixRow(pixelAt(over, part.left, y), below, frame.row(y) + part.left, part.width(), weight);
+        auto* out = reinterpret_cast<std::uint8_t*>(frame.row(y) + part.left);
+        const std::uint8_t* above = asBytes(pixelAt(over, part.left, y));
+        if (under)
+            mixRow(above, asBytes(pixelAt(*under, part.left, y)), out, bytes, weight);
+        else
+            mixRowInPlace(above, out, bytes, weight);
     }
 }
 
