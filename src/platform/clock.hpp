@@ -40,11 +40,11 @@ public:
     /// frame, and the loop sleeps in between.
     ///
     /// The scenery moves slowly: a water picture cross-fades over 450 ms, the clouds drift about five
-    /// canvas units a second, a glow changes its opacity by half in a second, the ice bobs by ten units
-    /// in three. Eleven steps a second move the clouds by half a window pixel at 1024 by 768 and by one
-    /// or two at 3840 by 2160, and change 99% of a fading water picture's pixels by at most 10 levels of
-    /// 255 a step, about what three frames at 60 Hz do: the eye still sees a flow. Coarser steps start
-    /// to show as pulses on the water. 450 ms is five steps, so the ripple lands on the grid.
+    /// canvas units a second, a glow changes its opacity by half in a second, the ice bobs ten units in
+    /// three seconds. At eleven steps a second the clouds move half a window pixel a step at 1024 by 768
+    /// and about one and a half at 3840 by 2160, and a step of the ripple changes 99% of the pixels that
+    /// it touches by at most 13 to 15 levels of 255 (2 at 60 Hz), which still reads as a flowing shimmer;
+    /// coarser steps grow in proportion. 450 ms is five steps, so the ripple lands on them.
     static constexpr Millis ambientStep{90};
 
     /// Time since launch.
