@@ -199,7 +199,7 @@ void paintBridgeTrail(Output& out) {
     nearBank(bank);
     bridge(arched);
     ripplingScene(out, "images/scenes/scene_bridge_trail.png", "images/objects/obj_bridge_trail_water_",
-                  {512, 522, 1024, 390}, beyond, [&](Canvas& c, int frame) {
+                  Area::between({0, 423}, {1024, 717}), beyond, [&](Canvas& c, int frame) {
                       upperReach(c, frame);
                       draw(c, arched);
                       stream(c, frame);

@@ -108,7 +108,7 @@ void paintDockTrail(Output& out) {
     Canvas trees = beyond.layer();
     alder(trees);
     ripplingScene(out, "images/scenes/scene_dock_trail.jpg", "images/objects/obj_dock_trail_water_",
-                  {278, 354, 640, 220}, beyond, [&](Canvas& c, int frame) {
+                  Area::between({-2, 252}, {598, 460}), beyond, [&](Canvas& c, int frame) {
                       water(c, box(-10, 265, 600, 470), frame, {.mirror = 0.8});
                       lilyPads(c, {190, 385, 220, 46}, 24, 11);
                       duck(c, {225, 320}, 12, frame);
@@ -161,7 +161,9 @@ void paintDock(Output& out) {
     wornShore(beyond, {{-10, 212}, {500, 206}, {1040, 214}}, 18);
     for (const double x : {330, 760, 980}) reeds(beyond, {x, 214}, 90, 30);
     const Solid deck = jettyEnd(beyond.view);
-    ripplingScene(out, "images/scenes/scene_dock.jpg", "images/objects/obj_dock_water_", wholeScene, beyond,
+    // The ripple reaches from the far shore down; the sky above it stays as it is.
+    ripplingScene(out, "images/scenes/scene_dock.jpg", "images/objects/obj_dock_water_",
+                  Area::between({0, 200}, {1024, 768}), beyond,
                   [&](Canvas& c, int frame) {
                       water(c, join(curve({{-40, 215}, {500, 210}, {1060, 217}}), {{-40, 820}, {1060, 820}}),
                             frame, {.mirror = 0.74});

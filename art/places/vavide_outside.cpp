@@ -143,7 +143,7 @@ void paintOutside(Output& out) {
     foreground(c);
     const Canvas bank = nearBank(c, walls);
     const Canvas scene = ripplingScene(out, "images/scenes/scene_vavide_outside.jpg", "images/objects/obj_vavide_outside_water_",
-                                       {512, 413, 1024, 220}, c, [&](Canvas& state, int frame) {
+                                       Area::between({0, 343}, {824, 523}), c, [&](Canvas& state, int frame) {
                                            water(state, moat(), frame);
                                            draw(state, bank);
                                            sunlight(state);

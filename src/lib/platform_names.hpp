@@ -12,6 +12,7 @@ using platform::Color;
 using platform::Ease;
 using platform::Handle;
 using platform::Millis;
+using platform::Pace;
 using platform::Point;
 using platform::Scope;
 using platform::Script;

@@ -15,10 +15,16 @@ void Clock::advance(Millis elapsed) {
 }
 
 std::optional<Millis> Clock::idleTime() const {
-    if (std::ranges::any_of(jobs_, [](const auto& job) { return job->running() && job->animating(); }))
-        return Millis{0};
-    if (const auto job = firstDue()) return job->due - now_;
-    return std::nullopt;
+    std::optional<Millis> idle;
+    const auto until = [&](Millis time) { idle = std::min(idle.value_or(time), time - now_); };
+    for (const auto& job : jobs_) {
+        if (!job->running() || !job->animating()) continue;
+        const Millis step = job->step();
+        if (step <= Millis{0}) return Millis{0};
+        until(now_ - now_ % step + step);
+    }
+    if (const auto job = firstDue()) until(job->due);
+    return idle;
 }
 
 bool Clock::takeStall() {

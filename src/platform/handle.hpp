@@ -127,8 +127,10 @@ public:
 
     // Animation.
 
-    /// Tweens from the values that the object has once `delay` has passed, and lands exactly.
-    Task to(const Pose& target, Millis time, Ease ease = Ease::linear, Millis delay = {}) const;
+    /// Tweens from the values that the object has once `delay` has passed, and lands exactly. An ambient
+    /// tween changes only on the clock's ambient grid on its way, and still lands at its end time.
+    Task to(const Pose& target, Millis time, Ease ease = Ease::linear, Millis delay = {},
+            Pace pace = Pace::display) const;
     Task moveTo(Point at, Millis time, Ease ease = Ease::linear) const;
     Task fadeIn(Millis time) const { return to({.alpha = 1}, time); }
     Task fadeOut(Millis time) const { return to({.alpha = 0}, time); }

@@ -15,8 +15,8 @@ constexpr std::array properties{&Pose::x,      &Pose::y,        &Pose::xScale,
 
 class Tween : public TimedJob {
 public:
-    Tween(Handle object, const Pose& target, Millis time, Ease ease)
-        : object_(std::move(object)), target_(target), time_(time), ease_(ease) {
+    Tween(Handle object, const Pose& target, Millis time, Ease ease, Pace pace)
+        : object_(std::move(object)), target_(target), time_(time), ease_(ease), pace_(pace) {
         if (!target_.xScale) target_.xScale = target_.scale;
         if (!target_.yScale) target_.yScale = target_.scale;
     }
@@ -39,11 +39,15 @@ public:
 
     bool animating() const override { return origin_.has_value(); }
 
+    Millis step() const override { return pace_ == Pace::ambient ? Clock::ambientStep : Millis{0}; }
+
     void animate(Millis now) override {
         if (now >= due) {
             object_.set(target_);
             return;
         }
+        // Between steps the value holds, from the last step on the grid, or from the start.
+        if (const Millis step = this->step(); step > Millis{0}) now = std::max(due - time_, now - now % step);
         const double left = static_cast<double>((due - now).count()) / static_cast<double>(time_.count());
         const double progress = eased(ease_, 1 - left);
         Pose pose;
@@ -60,6 +64,7 @@ private:
     std::optional<Pose> origin_;
     Millis time_;
     Ease ease_;
+    Pace pace_;
 };
 
 class SpriteLoop : public TimedJob {
@@ -91,12 +96,12 @@ private:
 
 }  // namespace
 
-Task Handle::to(const Pose& target, Millis time, Ease ease, Millis delay) const {
+Task Handle::to(const Pose& target, Millis time, Ease ease, Millis delay, Pace pace) const {
     const auto self = node();
     const auto scope = self ? self->scope.lock() : nullptr;
     if (!scope) return Task::cancelled();
 
-    const auto tween = std::make_shared<Tween>(*this, target, time, ease);
+    const auto tween = std::make_shared<Tween>(*this, target, time, ease, pace);
     Task task = scope->schedule(tween, delay);
     if (delay == Millis{0}) tween->fire();
     std::erase_if(self->tweens, [](const Task& old) { return !old.running(); });

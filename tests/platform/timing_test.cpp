@@ -85,5 +85,52 @@ TEST_F(Timing, ADelayedTweenLetsTheLoopSleepAndStartsFromWhereTheObjectThenIs) {
     EXPECT_EQ(runtime.clock.idleTime(), std::nullopt);
 }
 
+TEST_F(Timing, AmbientTweensStepTogetherOnTheGridAndLandExactlyAtTheirEnds) {
+    static_assert(Clock::ambientStep == 90ms, "the times below are of a 90 ms grid");
+    headless.advance(runtime.clock.untilAmbientStep() + Clock::ambientStep + 40ms);
+    const Millis grid = runtime.clock.now() - 40ms;
+    const Handle water = root.group().setAlpha(0);
+    const Handle clouds = root.group();
+    Millis chainEnd{};
+    awaitThenAct(water.to({.alpha = 1}, 450ms, Ease::linear, {}, Pace::ambient), [&] {
+        water.to({.alpha = 0}, 450ms, Ease::linear, {}, Pace::ambient).then([&] {
+            chainEnd = runtime.clock.now();
+        });
+    });
+    clouds.to({.x = 1000}, 1000ms, Ease::linear, 30ms, Pace::ambient);
+    const auto at = [&](Millis time) { headless.advance(grid + time - runtime.clock.now()); };
+
+    // Nothing changes until the next step, and the loop may sleep until then, or until a tween sets out.
+    EXPECT_EQ(runtime.clock.idleTime(), 30ms);
+    at(70ms);
+    EXPECT_EQ(runtime.clock.idleTime(), 20ms);
+    at(89ms);
+    EXPECT_EQ(water.alpha(), 0);
+    EXPECT_EQ(clouds.x(), 0);
+    at(90ms);
+    EXPECT_DOUBLE_EQ(water.alpha(), 50.0 / 450);
+    EXPECT_NEAR(clouds.x(), 20, 1e-9);
+    EXPECT_EQ(runtime.clock.idleTime(), 90ms);
+
+    // The fade lands at its end, between two steps, and the next one sets out from there.
+    at(489ms);
+    EXPECT_DOUBLE_EQ(water.alpha(), 410.0 / 450);
+    at(490ms);
+    EXPECT_EQ(water.alpha(), 1);
+    at(899ms);
+    EXPECT_DOUBLE_EQ(water.alpha(), 1 - 320.0 / 450);
+    EXPECT_NEAR(clouds.x(), 740, 1e-9);
+    at(3s);
+    EXPECT_EQ(chainEnd - grid, 940ms);
+    EXPECT_EQ(water.alpha(), 0);
+    EXPECT_EQ(clouds.x(), 1000);
+    EXPECT_EQ(runtime.clock.idleTime(), std::nullopt);
+
+    // Motion at the display's pace keeps the loop awake.
+    clouds.to({.x = 0}, 1000ms, Ease::linear, {}, Pace::ambient);
+    clouds.to({.y = 10}, 100ms);
+    EXPECT_EQ(runtime.clock.idleTime(), 0ms);
+}
+
 }  // namespace
 }  // namespace platform

@@ -14,7 +14,8 @@ Task Effects::glowOnce(const Handle& object, double lowest, double highest) {
     const Millis rest = random_.between(500ms, 800ms);
     const double target = std::clamp(random_.unit(), lowest, highest);
     const double change = std::abs(target - object.alpha());
-    return object.to({.alpha = target}, change == 0 ? rest : Millis{std::lround(change * 2000)});
+    return object.to({.alpha = target}, change == 0 ? rest : Millis{std::lround(change * 2000)}, Ease::linear,
+                     {}, Pace::ambient);
 }
 
 Script Effects::shakeScreen(Handle group, int steps, int magnitude) {

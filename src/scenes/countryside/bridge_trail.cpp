@@ -29,7 +29,7 @@ void bridgeTrail(Stage& stage) {
 
     driftClouds(stage, cloudSky(stage.content));
     stage.background("images/scenes/scene_bridge_trail.png");
-    rippleWater(waterFrames(stage.content, "images/objects/obj_bridge_trail_water_", {512, 522}));
+    rippleWater(waterFrames(stage.content, "images/objects/obj_bridge_trail_water_", {512, 570}));
     playAmbientLoop(stage, {Sfx::ambienceWaterStream, 0.1});
     perchedBirds(stage, {{{Bird::Facing::left, {670, 710}, {289, 310}, 0.3, 500},
                           {Bird::Facing::left, {740, 770}, {280, 300}, 0.3, 520},

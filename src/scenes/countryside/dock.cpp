@@ -6,7 +6,7 @@ namespace dv::countryside {
 void dock(Stage& stage) {
     stage.location(Music::main);
 
-    const WaterFrames water = waterFrames(stage.content, "images/objects/obj_dock_water_", {512, 384});
+    const WaterFrames water = waterFrames(stage.content, "images/objects/obj_dock_water_", {512, 484});
     stage.onArrival([water] { rippleWater(water); });
     ambientLoopOnArrival(stage, {Sfx::ambienceWaterStream, 0.1});
     stage.image("images/objects/obj_dock_shine.png", {686, 368})

@@ -7,7 +7,7 @@ namespace dv::countryside {
 void dockTrail(Stage& stage) {
     stage.location(Music::main);
 
-    rippleWater(waterFrames(stage.content, "images/objects/obj_dock_trail_water_", {278, 354}));
+    rippleWater(waterFrames(stage.content, "images/objects/obj_dock_trail_water_", {298, 356}));
     playAmbientLoop(stage, {Sfx::ambienceWaterStream, 0.1});
     perchedBirds(stage, {{{Bird::Facing::right, {192, 242}, {63, 100}, 0.4, 411},
                           {Bird::Facing::right, {176, 230}, {124, 172}, 0.4, 450},

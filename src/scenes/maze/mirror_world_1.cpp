@@ -47,8 +47,8 @@ constexpr std::array<Block, 3> blocks{{
 
 Script bob(Handle picture, Block block) {
     for (;;) {
-        co_await picture.to({.y = block.bobY}, block.bobAway, Ease::linear, 100ms);
-        co_await picture.to({.y = block.afloat.y}, block.bobBack, Ease::linear, 100ms);
+        co_await picture.to({.y = block.bobY}, block.bobAway, Ease::linear, 100ms, Pace::ambient);
+        co_await picture.to({.y = block.afloat.y}, block.bobBack, Ease::linear, 100ms, Pace::ambient);
     }
 }
 
@@ -83,6 +83,10 @@ public:
 
     Script ripple() const {
         constexpr Millis step = 450ms;
+        static_assert(step % platform::Clock::ambientStep == Millis{0}, "each fade lands on an ambient step");
+        // Starting on the grid keeps every landing on it, so that no frame is drawn between its steps.
+        if (const Millis toStep = stage_.game.runtime.clock.untilAmbientStep(); toStep > Millis{0})
+            co_await stage_.wait(toStep);
         for (;;) {
             for (const Ripple& pair : ripples_) co_await pair.fadeTo(1, step);
             for (const Ripple& pair : ripples_ | std::views::reverse) co_await pair.fadeTo(0, step);
@@ -118,8 +122,8 @@ private:
         Handle above;
 
         Task fadeTo(double alpha, Millis time) const {
-            below.to({.alpha = alpha}, time);
-            return above.to({.alpha = alpha}, time);
+            below.to({.alpha = alpha}, time, Ease::linear, {}, Pace::ambient);
+            return above.to({.alpha = alpha}, time, Ease::linear, {}, Pace::ambient);
         }
     };
 

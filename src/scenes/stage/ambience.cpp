@@ -1,9 +1,17 @@
 #include "scenes/stage/ambience.hpp"
 
+#include <utility>
+
 namespace dv {
 namespace {
 
 constexpr platform::SpriteSheet flames{"images/animations/cave_1_flames.png", {100, 180}, 14, 2000ms};
+
+/// Held no longer than this call, since a scope that is kept alive never lets its objects go.
+Millis untilAmbientStep(const Handle& object) {
+    const auto scope = object.scope();
+    return scope ? scope->clock().untilAmbientStep() : Millis{};
+}
 
 }  // namespace
 
@@ -41,7 +49,7 @@ Handle cloudSky(const Handle& parent) {
 
 void driftClouds(Screen& screen, const Handle& clouds) {
     clouds.fadeIn(100ms);
-    clouds.to({.x = 1024}, 200s);
+    clouds.to({.x = 1024}, 200s, Ease::linear, {}, Pace::ambient);
     screen.onLeaving([clouds] { clouds.fadeOut(100ms); });
 }
 
@@ -54,10 +62,16 @@ WaterFrames waterFrames(const Handle& parent, std::string_view stem, Point at) {
 
 Script rippleWater(WaterFrames frames) {
     constexpr Millis step = 450ms;
+    static_assert(step % platform::Clock::ambientStep == Millis{0}, "each frame lands on an ambient step");
+    const auto fade = [](const Handle& frame, double alpha, Millis delay = {}) {
+        return frame.to({.alpha = alpha}, step, Ease::linear, delay, Pace::ambient);
+    };
+    // Starting on the grid keeps every landing on it, so that no frame is drawn between its steps.
+    Millis delay = untilAmbientStep(frames.front());
     for (;;) {
-        for (const Handle& frame : frames) co_await frame.fadeIn(step);
+        for (const Handle& frame : frames) co_await fade(frame, 1, std::exchange(delay, {}));
         for (const Handle& frame : frames) frame.show(frame == frames.back());
-        co_await frames.back().fadeOut(step);
+        co_await fade(frames.back(), 0);
     }
 }
 

@@ -8,7 +8,7 @@ void outside(Stage& stage) {
 
     constexpr Step raised = Step::vavidePortcullisUp;
     const WaterFrames moat = waterFrames(stage.content, "images/objects/obj_vavide_outside_water_",
-                                         {512, 413});
+                                         {412, 433});
     ambientLoopOnArrival(stage, {Sfx::ambienceWaterStream, 0.1});
     stage.onArrival([moat] { rippleWater(moat); });
     stage.imageUntil("images/objects/obj_vavide_outside_portcullis_down.jpg", {362, 237}, raised);
