@@ -110,10 +110,17 @@ TEST_F(Rendering, ALayerThatOnlyMovesIsLaidOnWholePixelsUntilItRests) {
     int redrawn = 0;
     for (int step = 1; step <= 10; ++step) {
         image.setX(300.2 + step * 0.13);
-        redrawn += renderer.render(runtime.display).changed.empty() ? 0 : 1;
+        redrawn += renderer.render(runtime.display, runtime.clock.now()).changed.empty() ? 0 : 1;
         ASSERT_TRUE(isShifted(row(renderer.frame()))) << step;
     }
     EXPECT_LT(redrawn, 5) << "only crossing a pixel redraws";
+
+    // Kept still for no time at all, it waits to be made anew, and says when.
+    runtime.display.invalidate();
+    const auto waiting = renderer.render(runtime.display, runtime.clock.now());
+    ASSERT_TRUE(waiting.settleAt.has_value());
+    EXPECT_GT(*waiting.settleAt, runtime.clock.now());
+    EXPECT_TRUE(isShifted(row(renderer.frame())));
 
     const auto settled = row(headless.drawFrame());
     EXPECT_FALSE(isShifted(settled)) << "at rest, it lies where it is, between pixels";

@@ -87,10 +87,14 @@ void Headless::resize(Size visible) {
 
 const render::Pixels& Headless::drawFrame() {
     if (!renderer_) throw std::logic_error("Nothing is drawn without a density");
-    do {
+    // Shows the frame as it is once it rests: what moved is drawn where it lies.
+    Millis at = runtime_.clock.now();
+    for (bool again = true; again;) {
         runtime_.display.takeChanged();
-        renderer_->render(runtime_.display);
-    } while (runtime_.display.changed());
+        const auto update = renderer_->render(runtime_.display, at);
+        if (update.settleAt) at = std::max(at, *update.settleAt);
+        again = update.settleAt || runtime_.display.changed();
+    }
     return renderer_->frame();
 }
 

@@ -14,16 +14,18 @@ constexpr double turningDetail = 1.4;
 /// Up to this many pixels, a raster is cheap enough to make anew while its object grows.
 constexpr std::int64_t smallRaster = std::int64_t{400} * 400;
 constexpr double leastRasterLimit = 4e6;
-/// An object that moved is made anew where it lies only once it has kept still for this many frames, so
-/// that the scenery, which steps more slowly than the display, is not made anew between its steps.
-constexpr int framesToSettle = 12;
+/// An object that moved is made anew where it lies only once it has kept still this long, so that the
+/// scenery, which steps more slowly than the display, is not made anew between its steps.
+constexpr Millis settleTime{200};
+static_assert(settleTime > 2 * Clock::ambientStep);
 
 struct Cache {
     Raster raster;
     Transform madeFor;
     std::optional<Area> frame;
     Transform lastSeen;
-    int stillFor = 0;
+    /// When it last moved, or was made.
+    Millis stillSince{};
 };
 
 /// The grid that a raster should be made on, for an object that is placed so.
@@ -66,8 +68,8 @@ Area reachOf(const Node& node) {
 
 }  // namespace
 
-Flattener::Flattener(const Typesetter& typesetter, const Rect& screen, bool exact)
-    : typesetter_(typesetter), screen_(screen), exact_(exact) {}
+Flattener::Flattener(const Typesetter& typesetter, const Rect& screen, bool exact, Millis now)
+    : typesetter_(typesetter), screen_(screen), exact_(exact), now_(now) {}
 
 void Flattener::add(const Node& node, const Transform& outer) {
     collect(node, outer, screen_, 1);
@@ -151,8 +153,8 @@ const Raster& Flattener::rasterOf(const Node& node, const Transform& toFrame) {
     const auto frame = image ? image->frame : std::nullopt;
     const Transform grid = gridFor(node, toFrame);
     const Transform before = std::exchange(cache.lastSeen, toFrame);
-    if (!exact_) cache.stillFor = before != toFrame ? 0 : cache.stillFor + 1;
-    const bool moving = !exact_ && cache.stillFor < framesToSettle;
+    if (before != toFrame) cache.stillSince = now_;
+    const bool moving = !exact_ && now_ < cache.stillSince + settleTime;
 
     if (cache.raster.pixels && cache.frame == frame) {
         const Transform change = grid * cache.madeFor.inverse();
@@ -160,13 +162,13 @@ const Raster& Flattener::rasterOf(const Node& node, const Transform& toFrame) {
         // One that only moves gets a raster of its own size once, which it can then be moved with.
         const bool resized = sameScale(before, toFrame) && !sameScale(change, Transform::shift({}));
         if (moving && !resized && servesInPassing(cache, grid)) {
-            unsettled = true;
+            settleAt = std::min(settleAt.value_or(Millis::max()), cache.stillSince + settleTime);
             return cache.raster;
         }
     }
     const bool first = !cache.raster.pixels;
     const double mostPixels = std::max(leastRasterLimit, 2 * static_cast<double>(screen_.pixelCount()));
-    cache = {rasterize(node, grid, mostPixels, typesetter_), grid, frame, toFrame};
+    cache = {rasterize(node, grid, mostPixels, typesetter_), grid, frame, toFrame, now_};
     if (first && !std::holds_alternative<ShapeContent>(node.content) &&
         cache.raster.pixels->rect().pixelCount() > smallRaster)
         loaded = true;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/clock.hpp"
 #include "platform/render/compositor.hpp"
 #include "platform/render/raster.hpp"
 
@@ -12,15 +15,15 @@ namespace platform::render {
 /// moved by itself is warped from the raster that it has, and gets a new one when it comes to rest.
 class Flattener {
 public:
-    /// With `exact`, everything is taken to be at rest.
-    Flattener(const Typesetter& typesetter, const Rect& screen, bool exact);
+    /// With `exact`, everything is taken to be at rest. `now` is the time of the frame, on any steady clock.
+    Flattener(const Typesetter& typesetter, const Rect& screen, bool exact, Millis now = {});
 
     /// `outer` leads from the parent's space to the frame's pixels.
     void add(const Node& node, const Transform& outer);
 
     DrawList draws;
-    /// Something was drawn in passing, and wants another frame once it rests.
-    bool unsettled = false;
+    /// Something was drawn in passing, and wants another frame at this time, if it rests until then.
+    std::optional<Millis> settleAt;
     /// A large picture or text was drawn for the first time, which takes long.
     bool loaded = false;
 
@@ -40,6 +43,7 @@ private:
     const Typesetter& typesetter_;
     Rect screen_;
     bool exact_;
+    Millis now_;
     std::vector<Leaf> leaves_;
 };
 

@@ -57,13 +57,12 @@ void Renderer::setViewport(const Viewport& viewport, std::uint32_t* memory) {
     drawn_.reset();
 }
 
-Renderer::Update Renderer::render(Display& display) {
-    Flattener flattener(typesetter_, viewport_.screen, false);
+Renderer::Update Renderer::render(Display& display, Millis now) {
+    Flattener flattener(typesetter_, viewport_.screen, false, now);
     flattener.add(display.tree(), viewport_.toWindow);
-    if (flattener.unsettled) display.invalidate();
 
     Update update{drawn_ ? differences(*drawn_, flattener.draws, frame_.rect()) : std::vector{frame_.rect()},
-                  flattener.loaded};
+                  flattener.loaded, flattener.settleAt};
     drawn_ = std::move(flattener.draws);
     composite(*drawn_, pixelOf(black), frame_, update.changed);
     return update;

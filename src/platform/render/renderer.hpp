@@ -19,6 +19,8 @@ public:
         std::vector<Rect> changed;
         /// Large pictures or texts were readied for it; animations should not skip the time that took.
         bool loaded = false;
+        /// When to draw again, even if nothing changes before: what moved is then made anew where it rests.
+        std::optional<Millis> settleAt;
     };
 
     /// `onMissing` hears once of each picture that is missing or broken.
@@ -37,8 +39,8 @@ public:
     /// With `memory` of the window's size, the frame is made there, as in the window's own pixels.
     void setViewport(const Viewport& viewport, std::uint32_t* memory = nullptr);
 
-    /// Brings `frame` up to date. Invalidates the display if something in it wants a finer frame at rest.
-    Update render(Display& display);
+    /// Brings `frame` up to date, as at `now` on any steady clock.
+    Update render(Display& display, Millis now);
     const Pixels& frame() const { return frame_; }
     /// The next frame is made whole, as if nothing had been drawn before.
     void forgetFrame() { drawn_.reset(); }

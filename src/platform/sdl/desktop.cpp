@@ -48,6 +48,10 @@ void Desktop::step() {
     for (; pending && !exitRequested(); pending = SDL_PollEvent(&event) != 0) handle(event);
     if (suspended_ || exitRequested()) return;
 
+    if (settleAt_ && RealTime::now() >= *settleAt_) {
+        settleAt_.reset();
+        runtime_.display.invalidate();
+    }
     // Whatever was built is also drawn before time goes on, since its pictures are decoded only then.
     const bool stalled = runtime_.clock.takeStall();
     if (const auto now = RealTime::now(); stalled || now >= nextFrame_) {
@@ -61,7 +65,10 @@ void Desktop::step() {
 
 void Desktop::drawFrame() {
     if (!runtime_.display.takeChanged()) return;
-    const auto update = renderer_.render(runtime_.display);
+    const auto update = renderer_.render(
+        runtime_.display, std::chrono::floor<Millis>(RealTime::now().time_since_epoch()));
+    settleAt_.reset();
+    if (update.settleAt) settleAt_ = RealTime::time_point(*update.settleAt);
     window_.present(renderer_.frame(), update.changed);
     if (!update.changed.empty()) ++framesDrawn_;
     if (update.loaded) clockTime_ = RealTime::now();
@@ -76,7 +83,8 @@ void Desktop::drawWholeFrame() {
 Millis Desktop::timeToSleep() const {
     if (suspended_) return longestSleep;
     const Millis idle = runtime_.clock.idleTime().value_or(longestSleep);
-    const auto wake = runtime_.display.changed() || idle == Millis{0} ? nextFrame_ : clockTime_ + idle;
+    auto wake = runtime_.display.changed() || idle == Millis{0} ? nextFrame_ : clockTime_ + idle;
+    if (settleAt_) wake = std::min(wake, std::max(*settleAt_, nextFrame_));
     return std::clamp(std::chrono::ceil<Millis>(wake - RealTime::now()), Millis{0}, longestSleep);
 }
 

@@ -46,6 +46,8 @@ private:
     /// The real time that the game's clock has been brought up to.
     RealTime::time_point clockTime_ = RealTime::now();
     RealTime::time_point nextFrame_;
+    /// When what was drawn in passing has rested long enough to be drawn exactly.
+    std::optional<RealTime::time_point> settleAt_;
     bool suspended_ = false;
     int framesDrawn_ = 0;
 };
