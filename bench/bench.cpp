@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -24,6 +25,20 @@ namespace dv {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// A window's size in pixels, and the share of a core that the game may take at rest in it.
+struct WindowSize {
+    int width, height;
+    double restGoal;
+    /// In milliseconds, for a frame of a slide drawn whole; the smallest keeps the goal of any whole frame.
+    double slideGoal;
+};
+constexpr std::array windowSizes{WindowSize{1024, 768, 0.03, 8}, WindowSize{1920, 1080, 0.06, 8},
+                                 WindowSize{3840, 2160, 0.20, 16}};
+
+std::string nameOf(const WindowSize& size) {
+    return fmt::format("{}x{}", size.width, size.height);
+}
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -81,6 +96,17 @@ public:
     /// Turns the loop for a while of real time.
     void turnFor(std::chrono::milliseconds time) {
         for (const auto end = Clock::now() + time; Clock::now() < end;) desktop_.step();
+    }
+    /// Resizes the window as a player would, and turns the loop until the game has laid itself out
+    /// anew. False when the display has no room for that size.
+    bool resizeTo(const WindowSize& size) {
+        desktop_.window().resize(size.width, size.height);
+        for (const auto end = Clock::now() + std::chrono::seconds(3); Clock::now() < end;) {
+            desktop_.step();
+            const platform::render::Rect window = desktop_.renderer().viewport().window;
+            if (window.width() == size.width && window.height() == size.height) return true;
+        }
+        return false;
     }
 
     /// The pictures of the scene that is shown: made anew with it, since the last one's went with it.
@@ -246,6 +272,89 @@ Row mapDragRow(Run& run) {
             fmt::format("{:.1f} ms median, {:.1f} ms at worst", median, worst), worst < 8};
 }
 
+/// The scenes that move at rest, each with something that never stops: water, clouds, birds. The bridge
+/// trail comes last, since the slide sets out from it.
+constexpr std::array animatedScenes{SceneId::ui_main_menu, SceneId::dock, SceneId::mirror_world_1,
+                                    SceneId::bridge_trail};
+/// Until the message bar and the HUD have come to rest after a scene is entered.
+constexpr std::chrono::seconds settling{2};
+
+struct Rest {
+    double share;
+    double framesASecond;
+};
+
+/// Enters a scene, lets it settle, and then watches it at rest: the share of a core that the game takes,
+/// all its threads together, and the frames that it draws.
+Rest restIn(Run& run, SceneId scene, std::chrono::seconds period) {
+    run.game().core.cutToScene(scene);
+    run.turnFor(settling);
+    const int drawn = run.desktop().framesDrawn();
+    const double cpu = cpuSeconds();
+    const Clock::time_point start = Clock::now();
+    run.turnFor(period);
+    const double seconds = millisecondsSince(start) / 1000;
+    return {(cpuSeconds() - cpu) / seconds, (run.desktop().framesDrawn() - drawn) / seconds};
+}
+
+Row restRow(Run& run, SceneId scene, const WindowSize& size) {
+    const Rest rest = restIn(run, scene, std::chrono::seconds(8));
+    return {fmt::format("{} at rest, {}", bareNameOf(scene), nameOf(size)),
+            fmt::format("under {:.0f}% of a core", size.restGoal * 100),
+            fmt::format("{:.1f}% of a core; {:.0f} frames a second", rest.share * 100, rest.framesASecond),
+            rest.share < size.restGoal};
+}
+
+Row stillRow(Run& run, SceneId scene, const WindowSize& size) {
+    constexpr std::chrono::seconds period{5};
+    const Rest rest = restIn(run, scene, period);
+    const double frames = rest.framesASecond * static_cast<double>(period.count());
+    return {fmt::format("a still scene ({}), {}", bareNameOf(scene), nameOf(size)),
+            "no frames drawn; under 1% of a core",
+            fmt::format("{:.0f} frames in 5 s; {:.2f}% of a core", frames, rest.share * 100),
+            frames == 0 && rest.share < 0.01};
+}
+
+/// Walks on from the bridge trail, at rest, to the dock trail, both with water and sky in motion, and
+/// draws frames of the slide whole along the way: each twice, the quicker kept, so that a neighbour's
+/// burst on a shared machine is not counted as the game's.
+Row slideRow(Run& run, const WindowSize& size) {
+    run.game().core.slideLeftToScene(SceneId::dock_trail);
+    // The slide's first frame decodes the new scene's pictures, which building a scene is weighed for.
+    run.turnFor(std::chrono::milliseconds(150));
+    std::vector<double> frames;
+    while (run.game().core.isChangingScene()) {
+        double frame = 1e9;
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            const Clock::time_point drawing = Clock::now();
+            run.desktop().drawWholeFrame();
+            frame = std::min(frame, millisecondsSince(drawing));
+        }
+        frames.push_back(frame);
+        run.turnFor(std::chrono::milliseconds(40));
+    }
+    if (frames.size() < 3) throw std::runtime_error("the slide ended before its frames could be drawn");
+    std::ranges::sort(frames);
+    const double median = frames[frames.size() / 2], worst = frames.back();
+    return {fmt::format("a frame of a slide between two scenes, {}", nameOf(size)),
+            fmt::format("under {:.0f} ms, drawn whole", size.slideGoal),
+            fmt::format("{:.1f} ms median, {:.1f} ms at worst", median, worst), worst < size.slideGoal};
+}
+
+/// The scenes in motion, the slide and a still scene, in each window size in turn.
+void sizedRows(Run& run, std::vector<Row>& rows) {
+    for (const WindowSize& size : windowSizes) {
+        if (!run.resizeTo(size)) {
+            rows.push_back({fmt::format("a window of {}", nameOf(size)), "room for it on the display",
+                            "the display is too small", false});
+            continue;
+        }
+        for (const SceneId scene : animatedScenes) rows.push_back(restRow(run, scene, size));
+        rows.push_back(slideRow(run, size));
+        rows.push_back(stillRow(run, SceneId::vavide_dungeon_2, size));
+    }
+}
+
 int bench() {
     std::vector<Row> rows{startUpRow()};
 
@@ -276,6 +385,7 @@ int bench() {
                                 visits.memoryAfterSecondRound),
                     visits.memoryAfterFirstRound < 300 &&
                         visits.memoryAfterSecondRound <= visits.memoryAfterFirstRound + 1});
+    sizedRows(run, rows);
     print(rows);
     return 0;
 }

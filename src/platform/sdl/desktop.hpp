@@ -15,6 +15,8 @@ public:
     explicit Desktop(const Options& options);
 
     Runtime& runtime() { return runtime_; }
+    Window& window() { return window_; }
+    const render::Renderer& renderer() const { return renderer_; }
     /// One turn of the loop: sleeps until an event, a timer or a frame is due, and sees to it.
     void step();
     /// Draws what has changed, at once.

@@ -69,6 +69,10 @@ std::chrono::microseconds Window::framePeriod() const {
            std::clamp(mode.refresh_rate, usualRefreshRate, highestRefreshRate);
 }
 
+void Window::resize(int width, int height) const {
+    SDL_SetWindowSize(window_.get(), width, height);
+}
+
 void Window::setIcon(const render::Pixels& icon) const {
     const Owned<SDL_Surface, SDL_FreeSurface> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.row(0)), icon.width(),

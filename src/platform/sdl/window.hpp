@@ -21,6 +21,8 @@ public:
     /// A pointer position in the window's pixels, which a dense display has more of than it has positions.
     Point toPixels(int x, int y) const;
     std::chrono::microseconds framePeriod() const;
+    /// Asks for a new size in pixels, as a player dragging its edge would; the loop takes the change.
+    void resize(int width, int height) const;
 
     void setIcon(const render::Pixels& icon) const;
     /// The window's own pixels, where the frame can be made to spare a copy; null where their format is
