@@ -272,8 +272,8 @@ Row mapDragRow(Run& run) {
             fmt::format("{:.1f} ms median, {:.1f} ms at worst", median, worst), worst < 8};
 }
 
-/// The scenes that move at rest, each with something that never stops: water, clouds, birds. The bridge
-/// trail comes last, since the slide sets out from it.
+/// The scenes that move at rest, each with something that never stops: rippling water, drifting clouds.
+/// The bridge trail comes last, since the slide sets out from it.
 constexpr std::array animatedScenes{SceneId::ui_main_menu, SceneId::dock, SceneId::mirror_world_1,
                                     SceneId::bridge_trail};
 /// Until the message bar and the HUD have come to rest after a scene is entered.
