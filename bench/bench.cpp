@@ -276,8 +276,9 @@ Row mapDragRow(Run& run) {
 /// The bridge trail comes last, since the slide sets out from it.
 constexpr std::array animatedScenes{SceneId::ui_main_menu, SceneId::dock, SceneId::mirror_world_1,
                                     SceneId::bridge_trail};
-/// Until the message bar and the HUD have come to rest after a scene is entered.
-constexpr std::chrono::seconds settling{2};
+/// Until what a scene does once on arrival is over: the message bar and the HUD come to rest, the main
+/// menu's landscape and icons glide in (3.5 s), perched birds fly off (up to 4 s, and then their flight).
+constexpr std::chrono::seconds settling{6};
 
 struct Rest {
     double share;
