@@ -305,6 +305,79 @@ TEST(Differences, AreWhereSomethingShowsAndNotWhereItIsHidden) {
     }
 }
 
+/// A scene picture not known to be opaque, though it is so but for a clear hole and a half-clear patch,
+/// both on whole squares of its opacity record so that what hides what can be told pixel by pixel.
+SharedPixels sceneWithSky() {
+    auto scene = std::const_pointer_cast<Pixels>(picture(296, 200, true));
+    scene->opaque = false;
+    for (int y = 48; y < 96; ++y) std::fill(scene->row(y) + 104, scene->row(y) + 152, 0U);
+    for (int y = 120; y < 160; ++y) std::fill(scene->row(y) + 200, scene->row(y) + 240, 0x80402010U);
+    return scene;
+}
+
+/// A wide strip of cloud beneath the scene, drifting by a pixel.
+struct Drift {
+    DrawList before, after;
+};
+
+Drift driftBeneath(const SharedPixels& scene, int left, int top) {
+    const Draw ground = placed(picture(320, 240, true), 0, 0);
+    const SharedPixels clouds = picture(400, 130, false, {0, 0, 400, 130});
+    return {{ground, placed(clouds, -40, 40), placed(scene, left, top)},
+            {ground, placed(clouds, -39, 40), placed(scene, left, top)}};
+}
+
+/// The second ends where the frame of the damage test does, within a tile.
+const std::vector<Point> scenePlaces{{0, 0}, {14, 7}, {-20, 45}, {40, -3}};
+
+TEST(Differences, AMoveBeneathAPictureShowsOnlyWhereThePictureIsNotOpaque) {
+    // Cut across its last column and row of tiles.
+    const Rect frame{0, 0, 310, 240};
+    const SharedPixels scene = sceneWithSky();
+    for (const Point& place : scenePlaces) {
+        const int left = static_cast<int>(place.x), top = static_cast<int>(place.y);
+        const Drift drift = driftBeneath(scene, left, top);
+        const auto changed = differences(drift.before, drift.after, frame);
+        const Rect moved = drift.before[1].rect | drift.after[1].rect;
+        const Rect onFrame = drift.before[2].rect;
+        for (int y = 0; y < frame.bottom; y += damageTile) {
+            for (int x = 0; x < frame.right; x += damageTile) {
+                const Rect tile = Rect{x, y, x + damageTile, y + damageTile} & frame;
+                bool hidden = (tile & onFrame) == tile;
+                for (int at = tile.top; hidden && at < tile.bottom; ++at)
+                    for (int across = tile.left; hidden && across < tile.right; ++across)
+                        hidden = scene->row(at - top)[across - left] >> 24U == 0xFFU;
+                const bool wanted = !(tile & moved).empty() && !hidden;
+                const bool marked =
+                    std::ranges::any_of(changed, [&](const Rect& rect) { return (rect & tile) == tile; });
+                EXPECT_EQ(marked, wanted) << "scene at " << left << "," << top << ", tile " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Compositing, PartsHiddenByAPictureThatIsOpaqueInPlacesAreMadeAsIfAnew) {
+    const SharedPixels scene = sceneWithSky();
+    for (const Point& place : scenePlaces) {
+        const Drift drift = driftBeneath(scene, static_cast<int>(place.x), static_cast<int>(place.y));
+        Pixels anew(320, 240);
+        composite(drift.after, 0, anew, {anew.rect()});
+        // What changed, laid over the frame before.
+        Pixels redrawn(320, 240);
+        composite(drift.before, 0, redrawn, {redrawn.rect()});
+        composite(drift.after, 0, redrawn, differences(drift.before, drift.after, redrawn.rect()));
+        EXPECT_TRUE(std::equal(anew.row(0), anew.row(240), redrawn.row(0))) << place.x << "," << place.y;
+        // Tile by tile over leftovers, where a tile wrongly taken as hidden keeps them.
+        Pixels tiled(320, 240);
+        std::fill(tiled.row(0), tiled.row(240), 0xFF123456U);
+        std::vector<Rect> tiles;
+        for (int y = 0; y < 240; y += 24)
+            for (int x = 0; x < 320; x += 20) tiles.push_back({x, y, x + 20, y + 24});
+        composite(drift.after, 0, tiled, tiles);
+        EXPECT_TRUE(std::equal(anew.row(0), anew.row(240), tiled.row(0))) << place.x << "," << place.y;
+    }
+}
+
 TEST(Compositing, AnOpaquePictureFadingInGivesWhatTheGeneralBlendGives) {
     const SharedPixels below = picture(37, 20, true);
     const SharedPixels fading = picture(37, 20, true);

@@ -200,6 +200,11 @@ public:
 
     std::size_t index(int column, int row) const { return static_cast<std::size_t>(row) * columns_ + column; }
 
+    const Rect& origin() const { return bounds_; }
+
+    /// The pixels of the tile, cut to the frame's edge.
+    Rect tileAt(int column, int row) const { return pixelsOf({column, row, column + 1, row + 1}); }
+
 private:
     Rect pixelsOf(const Rect& tiles) const {
         return Rect{bounds_.left + tiles.left * damageTile, bounds_.top + tiles.top * damageTile,
@@ -213,27 +218,68 @@ private:
     std::vector<bool> marked_;
 };
 
-/// For each tile, the last draw of the list that hides all of it, plus one; 0 where none does.
-std::vector<std::size_t> coversOf(const DrawList& draws, const Damage& damage) {
-    std::vector<std::size_t> covers(static_cast<std::size_t>(damage.columns()) * damage.rows());
-    for (std::size_t at = 0; at < draws.size(); ++at) {
-        if (!hidesItsRect(draws[at])) continue;
-        const Rect tiles = damage.tilesWithin(draws[at].rect);
-        for (int row = tiles.top; row < tiles.bottom; ++row)
-            for (int column = tiles.left; column < tiles.right; ++column)
-                covers[damage.index(column, row)] = at + 1;
-    }
-    return covers;
-}
-
 /// Pictures that lie on whole pixels and may be clear in places.
 bool hasInk(const Draw& draw) {
     return draw.pixels && !draw.pixels->opaque && draw.toPixels.isWholeShift();
 }
 
+/// Pictures that may hide some of their rectangle: those opaque in places, laid without a fade.
+bool hidesInPlaces(const Draw& draw) {
+    return hasInk(draw) && isSolid(draw.color);
+}
+
 /// Where the pixels of a draw that lies on whole pixels begin in the frame.
 Rect placeOf(const Draw& draw) {
     return Rect::nearest(draw.toPixels.inverse().around({}));
+}
+
+/// Whether the draw hides all of `rect`, which lies within the frame.
+bool hides(const Draw& draw, const Rect& rect) {
+    if ((draw.rect & rect) != rect) return false;
+    if (hidesItsRect(draw)) return true;
+    if (!hidesInPlaces(draw)) return false;
+    const Rect onFrame = placeOf(draw);
+    return draw.pixels->solidWithin(rect.moved(-onFrame.left, -onFrame.top));
+}
+
+static_assert(Pixels::solidTile == damageTile);
+
+/// For each tile, the last draw of the list that hides all of it, plus one; 0 where none does.
+std::vector<std::size_t> coversOf(const DrawList& draws, const Damage& damage) {
+    std::vector<std::size_t> covers(static_cast<std::size_t>(damage.columns()) * damage.rows());
+    const auto cover = [&](const Rect& tiles, std::size_t at) {
+        for (int row = tiles.top; row < tiles.bottom; ++row)
+            for (int column = tiles.left; column < tiles.right; ++column)
+                covers[damage.index(column, row)] = at;
+    };
+    for (std::size_t at = 0; at < draws.size(); ++at) {
+        const Draw& draw = draws[at];
+        const Rect tiles = damage.tilesWithin(draw.rect);
+        if (hidesItsRect(draw)) cover(tiles, at + 1);
+        if (!hidesInPlaces(draw) || tiles.empty()) continue;
+        // The picture's own grid of opaque squares, moved onto the frame's tiles.
+        const Rect onFrame = placeOf(draw);
+        const auto split = [](int offset, int& phase) {
+            phase = (offset % damageTile + damageTile) % damageTile;
+            return (offset - phase) / damageTile;
+        };
+        int phaseAcross = 0, phaseDown = 0;
+        const int across = split(onFrame.left - damage.origin().left, phaseAcross);
+        const int down = split(onFrame.top - damage.origin().top, phaseDown);
+        for (const Rect& solid : draw.pixels->solidTiles(phaseAcross, phaseDown))
+            cover(solid.moved(across, down) & tiles, at + 1);
+        // Tiles cut by the frame's edge are smaller than the picture's squares, so are asked of it one by
+        // one.
+        const auto ask = [&](int column, int row) {
+            if (draw.pixels->solidWithin(damage.tileAt(column, row).moved(-onFrame.left, -onFrame.top)))
+                covers[damage.index(column, row)] = at + 1;
+        };
+        if (damage.origin().width() % damageTile != 0 && tiles.right == damage.columns())
+            for (int row = tiles.top; row < tiles.bottom; ++row) ask(tiles.right - 1, row);
+        if (damage.origin().height() % damageTile != 0 && tiles.bottom == damage.rows())
+            for (int column = tiles.left; column < tiles.right; ++column) ask(column, tiles.bottom - 1);
+    }
+    return covers;
 }
 
 /// Marks where the draw at `at` in `draws` shows.
@@ -260,9 +306,8 @@ std::vector<Rect> bandsOf(const std::vector<Rect>& rects, std::int64_t pixels) {
 
 void compositeBand(const DrawList& draws, std::uint32_t ground, Pixels& frame, const Rect& band) {
     const Image target = imageOver(frame);
-    const auto cover = std::find_if(draws.rbegin(), draws.rend(), [&](const Draw& draw) {
-        return hidesItsRect(draw) && (draw.rect & band) == band;
-    });
+    const auto cover =
+        std::find_if(draws.rbegin(), draws.rend(), [&](const Draw& draw) { return hides(draw, band); });
     auto draw = cover == draws.rend() ? draws.begin() : cover.base() - 1;
     if (cover == draws.rend()) {
         lay({.color = ground}, PIXMAN_OP_SRC, target.get(), band);
@@ -318,7 +363,11 @@ std::vector<Rect> differences(const DrawList& before, const DrawList& after, con
 
 void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const std::vector<Rect>& rects) {
     for (const Draw& draw : draws)
-        if (hasInk(draw)) draw.pixels->ink();  // here, before the workers read it
+        if (hasInk(draw)) {
+            // here, before the workers read them
+            draw.pixels->ink();
+            if (hidesInPlaces(draw)) draw.pixels->findSolid();
+        }
     std::int64_t pixels = 0;
     for (const Rect& rect : rects) pixels += rect.pixelCount();
     if (pixels < pixelsWorthSharing) {

@@ -23,7 +23,7 @@ using DrawList = std::vector<Draw>;
 
 /// Where, within `bounds`, a frame made by one list differs from a frame made by the other: rectangles that
 /// do not overlap, on a grid of `damageTile` pixels. A draw counts only where its pixels hold something,
-/// and not where an opaque draw above it hides it.
+/// and not in tiles that a draw above it hides, being opaque throughout them.
 std::vector<Rect> differences(const DrawList& before, const DrawList& after, const Rect& bounds);
 constexpr int damageTile = 32;
 

@@ -234,6 +234,65 @@ const std::vector<Rect>& Pixels::ink() const {
     return *ink_;
 }
 
+void Pixels::findSolid() const {
+    if (unsolid_ || opaque) return;
+    const int columns = (width_ + solidCell - 1) / solidCell;
+    const int rows = (height_ + solidCell - 1) / solidCell;
+    const auto across = static_cast<std::size_t>(columns) + 1;
+    auto unsolid = std::make_shared<std::vector<std::int32_t>>(across * (static_cast<std::size_t>(rows) + 1));
+    // Which squares of each row are not opaque, gathered a row of pixels at a time.
+    std::vector<std::uint8_t> clear(static_cast<std::size_t>(columns));
+    for (int row = 0; row < rows; ++row) {
+        std::ranges::fill(clear, 0);
+        for (int y = row * solidCell; y < std::min((row + 1) * solidCell, height_); ++y) {
+            const std::uint32_t* pixels = this->row(y);
+            for (int x = 0; x < width_; ++x) clear[x / solidCell] |= pixels[x] >> 24U != 0xFFU;
+        }
+        std::int32_t alongRow = 0;
+        for (int column = 0; column < columns; ++column) {
+            alongRow += clear[column];
+            const std::size_t at = (row + 1) * across + column + 1;
+            (*unsolid)[at] = (*unsolid)[at - across] + alongRow;
+        }
+    }
+    unsolid_ = std::move(unsolid);
+}
+
+bool Pixels::solidWithin(const Rect& rect) const {
+    if (rect.empty()) return true;
+    if ((rect & this->rect()) != rect) return false;
+    if (opaque) return true;
+    findSolid();
+    const auto across = static_cast<std::size_t>((width_ + solidCell - 1) / solidCell) + 1;
+    const auto at = [&](int column, int row) { return (*unsolid_)[row * across + column]; };
+    const int left = rect.left / solidCell, top = rect.top / solidCell;
+    const int right = (rect.right + solidCell - 1) / solidCell,
+              bottom = (rect.bottom + solidCell - 1) / solidCell;
+    return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) == 0;
+}
+
+const std::vector<Rect>& Pixels::solidTiles(int phaseAcross, int phaseDown) const {
+    if (solidTiles_ && solidTiles_->phaseAcross == phaseAcross && solidTiles_->phaseDown == phaseDown)
+        return solidTiles_->tiles;
+    auto solid = std::make_shared<SolidTiles>(SolidTiles{phaseAcross, phaseDown, {}});
+    // Only squares wholly within the pixels can be opaque throughout.
+    const int firstColumn = phaseAcross == 0 ? 0 : 1, firstRow = phaseDown == 0 ? 0 : 1;
+    for (int row = firstRow; (row + 1) * solidTile - phaseDown <= height_; ++row) {
+        for (int column = firstColumn; (column + 1) * solidTile - phaseAcross <= width_; ++column) {
+            const Rect square = Rect{0, 0, solidTile, solidTile}.moved(column * solidTile - phaseAcross,
+                                                                       row * solidTile - phaseDown);
+            if (!solidWithin(square)) continue;
+            auto& tiles = solid->tiles;
+            if (!tiles.empty() && tiles.back().top == row && tiles.back().right == column)
+                ++tiles.back().right;
+            else
+                tiles.push_back({column, row, column + 1, row + 1});
+        }
+    }
+    solidTiles_ = std::move(solid);
+    return solidTiles_->tiles;
+}
+
 std::uint32_t pixelOf(const Color& color) {
     const auto byte = [&](double level) {
         return static_cast<std::uint32_t>(

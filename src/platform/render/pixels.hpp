@@ -57,6 +57,20 @@ public:
     const std::vector<Rect>& ink() const;
     static constexpr int inkCell = 32;
 
+    /// Whether every pixel of `rect` is opaque, judged by squares of `solidCell` pixels a side that are
+    /// opaque throughout: a square that `rect` only touches must be opaque too. Outside the pixels, nothing
+    /// is. Worked out once, like `ink()`, and then quick for any rectangle.
+    bool solidWithin(const Rect& rect) const;
+    /// Works out what `solidWithin` reads, so that other threads may then ask.
+    void findSolid() const;
+    static constexpr int solidCell = 8;
+
+    /// Squares of `solidTile` pixels a side, laid on a grid that begins `phaseAcross` and `phaseDown`
+    /// pixels (each below `solidTile`) before the pixels do, that are opaque throughout: as columns and rows
+    /// of that grid, joined along their rows. Kept for the last phase asked for, on the game's thread.
+    const std::vector<Rect>& solidTiles(int phaseAcross, int phaseDown) const;
+    static constexpr int solidTile = 32;
+
 private:
     /// Keeps large blocks for the next pixels of their size.
     struct Release {
@@ -69,6 +83,14 @@ private:
     int height_;
     std::unique_ptr<std::uint32_t[], Release> data_;
     mutable std::shared_ptr<const std::vector<Rect>> ink_;
+    /// For each corner of the squares, how many of the squares above and to its left are not opaque
+    /// throughout: one more column and row than there are squares.
+    mutable std::shared_ptr<const std::vector<std::int32_t>> unsolid_;
+    struct SolidTiles {
+        int phaseAcross, phaseDown;
+        std::vector<Rect> tiles;
+    };
+    mutable std::shared_ptr<const SolidTiles> solidTiles_;
 };
 
 std::uint32_t pixelOf(const Color& color);
