@@ -13,7 +13,7 @@ Core::Core(Game& game)
       Transitions(game),
       PopUps(game),
       Camera(game),
-      Effects(game.runtime.random),
+      Effects(game.runtime.random, game.runtime.clock),
       PlayTime(game),
       game_(game) {
     if (game.device.isGoogle || game.device.isAmazon) {

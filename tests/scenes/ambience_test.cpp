@@ -94,5 +94,21 @@ TEST(Ambience, WaterAndCloudsChangeOnlyTogetherOnTheGridAndTheLoopSleepsBetween)
     EXPECT_NEAR(drift, 1024 * double((lastStep(now(player)) - lastStep(start)).count()) / 200'000, 1e-9);
 }
 
+TEST(Ambience, AGlowWandersOnTheGridToo) {
+    Player player;
+    player.resumeAt(SceneId::mirror_world_1);
+    const Handle glow = player.platform().findImage("images/objects/obj_mirror_world_1_glow.jpg");
+    std::vector<Millis> offGrid;
+    int steps = 0;
+    for (double before = glow.alpha(); now(player) < 8s; player.wait(1ms)) {
+        if (glow.alpha() == before) continue;
+        ++steps;
+        if (now(player) % Clock::ambientStep != 0ms) offGrid.push_back(now(player));
+        before = glow.alpha();
+    }
+    EXPECT_THAT(offGrid, testing::IsEmpty());
+    EXPECT_GT(steps, 20);
+}
+
 }  // namespace
 }  // namespace dv

@@ -14,8 +14,12 @@ Task Effects::glowOnce(const Handle& object, double lowest, double highest) {
     const Millis rest = random_.between(500ms, 800ms);
     const double target = std::clamp(random_.unit(), lowest, highest);
     const double change = std::abs(target - object.alpha());
-    return object.to({.alpha = target}, change == 0 ? rest : Millis{std::lround(change * 2000)}, Ease::linear,
-                     {}, Pace::ambient);
+    const Millis wanted = change == 0 ? rest : Millis{std::lround(change * 2000)};
+    // Its time is random anyway, so it ends on a step of the scenery, in a frame that is drawn for that.
+    constexpr Millis step = platform::Clock::ambientStep;
+    const Millis now = clock_.now();
+    const Millis end = std::max((now + wanted + step / 2) / step, now / step + 1) * step;
+    return object.to({.alpha = target}, end - now, Ease::linear, {}, Pace::ambient);
 }
 
 Script Effects::shakeScreen(Handle group, int steps, int magnitude) {
