@@ -34,6 +34,8 @@ public:
     bool takeChanged();
 
     void touch(Touch::Phase phase, Point at);
+    /// Whether a finger or the button is down.
+    bool touching() const { return touchStart_.has_value(); }
     void cancelTouch() { touch(Touch::Phase::cancelled, touchAt_); }
     void captureTouch(const Handle& object) { captor_ = object; }
     /// Offers the rest of the present touch to an object before all others, even before a captor.

@@ -361,7 +361,8 @@ std::vector<Rect> differences(const DrawList& before, const DrawList& after, con
     return damage.rects();
 }
 
-void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const std::vector<Rect>& rects) {
+void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const std::vector<Rect>& rects,
+               Haste haste) {
     for (const Draw& draw : draws)
         if (hasInk(draw)) {
             // here, before the workers read them
@@ -374,7 +375,12 @@ void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const
         for (const Rect& rect : rects) compositeBand(draws, ground, frame, rect);
         return;
     }
+    // Bands are made alone too: each begins at whatever hides all of it, which a large rectangle seldom has.
     const std::vector<Rect> bands = bandsOf(rects, pixels);
+    if (haste == Haste::unhurried) {
+        for (const Rect& band : bands) compositeBand(draws, ground, frame, band);
+        return;
+    }
     inParallel(static_cast<int>(bands.size()),
                [&](int index) { compositeBand(draws, ground, frame, bands[index]); });
 }

@@ -27,7 +27,17 @@ using DrawList = std::vector<Draw>;
 std::vector<Rect> differences(const DrawList& before, const DrawList& after, const Rect& bounds);
 constexpr int damageTile = 32;
 
+/// How soon a frame is wanted.
+enum class Haste {
+    /// At the display's rate, as for what the player drives: a large frame is shared out to every core.
+    now,
+    /// Within a step of the scenery's own pace: made on the calling thread alone, which takes the machine
+    /// less time all told than cores that contend for its memory.
+    unhurried,
+};
+
 /// Makes `rects` of the frame anew, on the `ground` colour. They must not overlap.
-void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const std::vector<Rect>& rects);
+void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const std::vector<Rect>& rects,
+               Haste haste = Haste::now);
 
 }  // namespace platform::render

@@ -57,14 +57,14 @@ void Renderer::setViewport(const Viewport& viewport, std::uint32_t* memory) {
     drawn_.reset();
 }
 
-Renderer::Update Renderer::render(Display& display, Millis now) {
+Renderer::Update Renderer::render(Display& display, Millis now, Haste haste) {
     Flattener flattener(typesetter_, viewport_.screen, false, now);
     flattener.add(display.tree(), viewport_.toWindow);
 
     Update update{drawn_ ? differences(*drawn_, flattener.draws, frame_.rect()) : std::vector{frame_.rect()},
                   flattener.loaded, flattener.settleAt};
     drawn_ = std::move(flattener.draws);
-    composite(*drawn_, pixelOf(black), frame_, update.changed);
+    composite(*drawn_, pixelOf(black), frame_, update.changed, haste);
     return update;
 }
 

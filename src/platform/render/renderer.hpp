@@ -40,7 +40,7 @@ public:
     void setViewport(const Viewport& viewport, std::uint32_t* memory = nullptr);
 
     /// Brings `frame` up to date, as at `now` on any steady clock.
-    Update render(Display& display, Millis now);
+    Update render(Display& display, Millis now, Haste haste = Haste::now);
     const Pixels& frame() const { return frame_; }
     /// The next frame is made whole, as if nothing had been drawn before.
     void forgetFrame() { drawn_.reset(); }

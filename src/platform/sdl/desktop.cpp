@@ -57,16 +57,20 @@ void Desktop::step() {
     if (const auto now = RealTime::now(); stalled || now >= nextFrame_) {
         const auto period = window_.framePeriod();
         nextFrame_ = (now - nextFrame_ < period && !stalled ? nextFrame_ : now) + period;
-        drawFrame();
+        // A frame of the scenery's own pace has until its next step; the player waits for what they drive,
+        // and for a scene that was just built.
+        const bool driven = stalled || runtime_.display.touching() ||
+                            runtime_.clock.idleTime().value_or(longestSleep) == Millis{0};
+        drawFrame(driven ? render::Haste::now : render::Haste::unhurried);
     }
     if (!speaker_) speaker_.emplace(mixer_);
     if (stalled) clockTime_ = RealTime::now();
 }
 
-void Desktop::drawFrame() {
+void Desktop::drawFrame(render::Haste haste) {
     if (!runtime_.display.takeChanged()) return;
     const auto update = renderer_.render(
-        runtime_.display, std::chrono::floor<Millis>(RealTime::now().time_since_epoch()));
+        runtime_.display, std::chrono::floor<Millis>(RealTime::now().time_since_epoch()), haste);
     settleAt_.reset();
     if (update.settleAt) settleAt_ = RealTime::time_point(*update.settleAt);
     window_.present(renderer_.frame(), update.changed);

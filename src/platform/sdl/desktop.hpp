@@ -19,8 +19,8 @@ public:
     const render::Renderer& renderer() const { return renderer_; }
     /// One turn of the loop: sleeps until an event, a timer or a frame is due, and sees to it.
     void step();
-    /// Draws what has changed, at once.
-    void drawFrame();
+    /// Draws what has changed, at once: by default as fast as the machine can.
+    void drawFrame(render::Haste haste = render::Haste::now);
     /// Draws all of the frame anew, as after the window was uncovered.
     void drawWholeFrame();
     bool exitRequested() const { return system_.exitRequested(); }
