@@ -379,27 +379,32 @@ TEST(Compositing, PartsHiddenByAPictureThatIsOpaqueInPlacesAreMadeAsIfAnew) {
 }
 
 TEST(Compositing, AnOpaquePictureFadingInGivesWhatTheGeneralBlendGives) {
-    const SharedPixels below = picture(37, 20, true);
     const SharedPixels fading = picture(37, 20, true);
+    // Below it, a picture known to be opaque, or one that is so only where the fade is, as a scene with sky.
+    const SharedPixels opaque = picture(37, 20, true);
+    auto opaqueHere = std::make_shared<Pixels>(37, 26);
+    std::fill(opaqueHere->row(0), opaqueHere->row(26), 0U);
+    for (int y = 0; y < 20; ++y) std::copy(opaque->row(y), opaque->row(y + 1), opaqueHere->row(y));
     auto same = std::make_shared<Pixels>(37, 20);
     std::copy(fading->row(0), fading->row(20), same->row(0));
     const Draw between = placed(picture(37, 20, false, {3, 3, 30, 12}), 0, 0, 0xC0);
-    for (const std::uint8_t alpha : {0x01, 0x5A, 0xFE}) {
-        for (const bool covered : {false, true}) {
-            DrawList fast{placed(below, 0, 0)};
-            if (covered) fast.push_back(between);
-            fast.push_back(placed(fading, 0, 0, alpha));
-            DrawList general = fast;
-            general.back().pixels = same;
-            Pixels one(37, 20);
-            Pixels other(37, 20);
-            composite(fast, 0, one, {one.rect()});
-            composite(general, 0, other, {other.rect()});
-            EXPECT_TRUE(std::equal(one.row(0), one.row(20), other.row(0))) << int{alpha} << covered;
+    for (const SharedPixels& below : {opaque, SharedPixels(opaqueHere)}) {
+        for (const std::uint8_t alpha : {0x01, 0x5A, 0xFE}) {
+            for (const bool covered : {false, true}) {
+                DrawList fast{placed(below, 0, 0)};
+                if (covered) fast.push_back(between);
+                fast.push_back(placed(fading, 0, 0, alpha));
+                DrawList general = fast;
+                general.back().pixels = same;
+                Pixels one(37, 20);
+                Pixels other(37, 20);
+                composite(fast, 0, one, {one.rect()});
+                composite(general, 0, other, {other.rect()});
+                EXPECT_TRUE(std::equal(one.row(0), one.row(20), other.row(0))) << int{alpha} << covered;
+            }
         }
     }
 }
-
 
 TEST(Compositing, AFrameMadeUnhurriedOnOneThreadIsTheFrameMadeOnEveryCore) {
     // Large enough to be shared out when hurried: a water picture fading over another, beneath a scene

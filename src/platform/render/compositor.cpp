@@ -75,8 +75,9 @@ bool fadesOpaque(const Draw& draw) {
     return draw.pixels && draw.pixels->opaque && draw.toPixels.isWholeShift() && !isSolid(draw.color);
 }
 
-bool copiesOpaque(const Draw& draw) {
-    return draw.pixels && draw.pixels->opaque && draw.toPixels.isWholeShift() && isSolid(draw.color);
+/// A picture laid as it is on whole pixels: where it hides what is below, it is copied.
+bool copiesWherever(const Draw& draw) {
+    return draw.pixels && draw.toPixels.isWholeShift() && isSolid(draw.color);
 }
 
 const std::uint32_t* pixelAt(const Draw& draw, int x, int y) {
@@ -311,9 +312,10 @@ void compositeBand(const DrawList& draws, std::uint32_t ground, Pixels& frame, c
     auto draw = cover == draws.rend() ? draws.begin() : cover.base() - 1;
     if (cover == draws.rend()) {
         lay({.color = ground}, PIXMAN_OP_SRC, target.get(), band);
-    } else if (const auto next = draw + 1; next != draws.end() && copiesOpaque(*draw) && fadesOpaque(*next) &&
-                                           (next->rect & band) == band) {
-        // One picture fading in over another is made in one pass, without first copying the one below.
+    } else if (const auto next = draw + 1; next != draws.end() && copiesWherever(*draw) &&
+                                           fadesOpaque(*next) && (next->rect & band) == band) {
+        // A picture fading in over one that hides all of the band, as water over a scene whose sky is clear,
+        // is made in one pass, without first copying the one below.
         mix(&*draw, *next, frame, band);
         draw += 2;
     }
