@@ -378,29 +378,37 @@ TEST(Compositing, PartsHiddenByAPictureThatIsOpaqueInPlacesAreMadeAsIfAnew) {
     }
 }
 
-TEST(Compositing, AnOpaquePictureFadingInGivesWhatTheGeneralBlendGives) {
-    const SharedPixels fading = picture(37, 20, true);
-    // Below it, a picture known to be opaque, or one that is so only where the fade is, as a scene with sky.
-    const SharedPixels opaque = picture(37, 20, true);
-    auto opaqueHere = std::make_shared<Pixels>(37, 26);
-    std::fill(opaqueHere->row(0), opaqueHere->row(26), 0U);
-    for (int y = 0; y < 20; ++y) std::copy(opaque->row(y), opaque->row(y + 1), opaqueHere->row(y));
-    auto same = std::make_shared<Pixels>(37, 20);
-    std::copy(fading->row(0), fading->row(20), same->row(0));
+/// The picture's pixels in a larger one that is clear beyond them, and not known to be opaque.
+SharedPixels clearBeyond(const SharedPixels& pixels, int width, int height, Point clearAt = {-1, -1}) {
+    auto larger = std::make_shared<Pixels>(width, height);
+    for (int y = 0; y < pixels->height(); ++y) std::copy(pixels->row(y), pixels->row(y + 1), larger->row(y));
+    if (clearAt.x >= 0) larger->row(static_cast<int>(clearAt.y))[static_cast<int>(clearAt.x)] = 0;
+    return larger;
+}
+
+TEST(Compositing, APictureFadingInWhereItIsOpaqueGivesWhatTheGeneralBlendGives) {
+    const SharedPixels fading = picture(37, 20, true), opaque = picture(37, 20, true);
+    // Each is known to be opaque, or is so only where the frame is, as water cut to its shore over a scene
+    // whose sky is clear. The general blend is made of a copy that a clear pixel beyond the frame keeps
+    // from being taken as opaque.
+    const SharedPixels general = clearBeyond(fading, 40, 20, {38, 0});
     const Draw between = placed(picture(37, 20, false, {3, 3, 30, 12}), 0, 0, 0xC0);
-    for (const SharedPixels& below : {opaque, SharedPixels(opaqueHere)}) {
-        for (const std::uint8_t alpha : {0x01, 0x5A, 0xFE}) {
-            for (const bool covered : {false, true}) {
-                DrawList fast{placed(below, 0, 0)};
-                if (covered) fast.push_back(between);
-                fast.push_back(placed(fading, 0, 0, alpha));
-                DrawList general = fast;
-                general.back().pixels = same;
-                Pixels one(37, 20);
-                Pixels other(37, 20);
-                composite(fast, 0, one, {one.rect()});
-                composite(general, 0, other, {other.rect()});
-                EXPECT_TRUE(std::equal(one.row(0), one.row(20), other.row(0))) << int{alpha} << covered;
+    for (const SharedPixels& below : {opaque, clearBeyond(opaque, 37, 26)}) {
+        for (const SharedPixels& above : {fading, clearBeyond(fading, 37, 26)}) {
+            for (const std::uint8_t alpha : {0x01, 0x5A, 0xFE}) {
+                for (const bool covered : {false, true}) {
+                    DrawList fast{placed(below, 0, 0)};
+                    if (covered) fast.push_back(between);
+                    fast.push_back(placed(above, 0, 0, alpha));
+                    DrawList slow = fast;
+                    slow.back() = placed(general, 0, 0, alpha);
+                    Pixels one(37, 20);
+                    Pixels other(37, 20);
+                    composite(fast, 0, one, {one.rect()});
+                    composite(slow, 0, other, {other.rect()});
+                    EXPECT_TRUE(std::equal(one.row(0), one.row(20), other.row(0)))
+                        << below->opaque << above->opaque << int{alpha} << covered;
+                }
             }
         }
     }

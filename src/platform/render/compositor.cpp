@@ -70,11 +70,6 @@ void layTurned(const Draw& draw, pixman_image_t* frame, const Rect& rect) {
     }
 }
 
-/// An opaque picture at whole pixels, seen through a fade: the most common draw of all, in the water.
-bool fadesOpaque(const Draw& draw) {
-    return draw.pixels && draw.pixels->opaque && draw.toPixels.isWholeShift() && !isSolid(draw.color);
-}
-
 /// A picture laid as it is on whole pixels: where it hides what is below, it is copied.
 bool copiesWherever(const Draw& draw) {
     return draw.pixels && draw.toPixels.isWholeShift() && isSolid(draw.color);
@@ -234,6 +229,14 @@ Rect placeOf(const Draw& draw) {
     return Rect::nearest(draw.toPixels.inverse().around({}));
 }
 
+/// A picture at whole pixels, seen through a fade, that is opaque throughout `part` of the frame: the most
+/// common draw of all, in the water.
+bool fadesOpaque(const Draw& draw, const Rect& part) {
+    if (!draw.pixels || !draw.toPixels.isWholeShift() || isSolid(draw.color)) return false;
+    const Rect onFrame = placeOf(draw);
+    return draw.pixels->solidWithin(part.moved(-onFrame.left, -onFrame.top));
+}
+
 /// Whether the draw hides all of `rect`, which lies within the frame.
 bool hides(const Draw& draw, const Rect& rect) {
     if ((draw.rect & rect) != rect) return false;
@@ -305,38 +308,61 @@ std::vector<Rect> bandsOf(const std::vector<Rect>& rects, std::int64_t pixels) {
     return bands;
 }
 
-void compositeBand(const DrawList& draws, std::uint32_t ground, Pixels& frame, const Rect& band) {
-    const Image target = imageOver(frame);
+/// The draw that hides all of `rect` and has no other above it that does, or the end of the list.
+DrawList::const_iterator coverOf(const DrawList& draws, const Rect& rect) {
     const auto cover =
-        std::find_if(draws.rbegin(), draws.rend(), [&](const Draw& draw) { return hides(draw, band); });
-    auto draw = cover == draws.rend() ? draws.begin() : cover.base() - 1;
-    if (cover == draws.rend()) {
-        lay({.color = ground}, PIXMAN_OP_SRC, target.get(), band);
+        std::find_if(draws.rbegin(), draws.rend(), [&](const Draw& draw) { return hides(draw, rect); });
+    return cover == draws.rend() ? draws.end() : cover.base() - 1;
+}
+
+/// Makes `rect` anew from `cover`, the last draw that hides all of it, or else from the ground.
+void compositeFrom(const DrawList& draws, DrawList::const_iterator cover, std::uint32_t ground, Pixels& frame,
+                   pixman_image_t* target, const Rect& rect) {
+    auto draw = cover == draws.end() ? draws.begin() : cover;
+    if (cover == draws.end()) {
+        lay({.color = ground}, PIXMAN_OP_SRC, target, rect);
     } else if (const auto next = draw + 1; next != draws.end() && copiesWherever(*draw) &&
-                                           fadesOpaque(*next) && (next->rect & band) == band) {
-        // A picture fading in over one that hides all of the band, as water over a scene whose sky is clear,
-        // is made in one pass, without first copying the one below.
-        mix(&*draw, *next, frame, band);
+                                           (next->rect & rect) == rect && fadesOpaque(*next, rect)) {
+        // A picture fading in over one that hides all of the rectangle, as water over a scene whose sky is
+        // clear, is made in one pass, without first copying the one below.
+        mix(&*draw, *next, frame, rect);
         draw += 2;
     }
 
     for (; draw != draws.end(); ++draw) {
-        const Rect part = draw->rect & band;
+        const Rect part = draw->rect & rect;
         if (part.empty()) continue;
-        if (fadesOpaque(*draw)) {
+        if (fadesOpaque(*draw, part)) {
             mix(nullptr, *draw, frame, part);
         } else if (hasInk(*draw)) {
             // Large pictures are mostly clear, as a frame around the scene: only their inked parts are laid.
             const Rect onFrame = placeOf(*draw);
             for (const Rect& ink : draw->pixels->ink())
                 if (const Rect inked = ink.moved(onFrame.left, onFrame.top) & part; !inked.empty())
-                    lay(*draw, PIXMAN_OP_OVER, target.get(), inked);
+                    lay(*draw, PIXMAN_OP_OVER, target, inked);
         } else if (draw->toPixels.isUpright()) {
-            lay(*draw, hidesItsRect(*draw) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target.get(), part);
+            lay(*draw, hidesItsRect(*draw) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target, part);
         } else {
-            layTurned(*draw, target.get(), part);
+            layTurned(*draw, target, part);
         }
     }
+}
+
+/// Along a band, what hides all of it changes at the edges of pictures that are opaque in places, so the band
+/// is made in stretches of whole tiles that begin at the same draw.
+void compositeBand(const DrawList& draws, std::uint32_t ground, Pixels& frame, const Rect& band) {
+    const Image target = imageOver(frame);
+    int from = band.left;
+    auto cover = coverOf(draws, {from, band.top, std::min(from + damageTile, band.right), band.bottom});
+    for (int left = from + damageTile; left < band.right; left += damageTile) {
+        const auto next =
+            coverOf(draws, {left, band.top, std::min(left + damageTile, band.right), band.bottom});
+        if (next == cover) continue;
+        compositeFrom(draws, cover, ground, frame, target.get(), {from, band.top, left, band.bottom});
+        from = left;
+        cover = next;
+    }
+    compositeFrom(draws, cover, ground, frame, target.get(), {from, band.top, band.right, band.bottom});
 }
 
 }  // namespace
@@ -369,7 +395,7 @@ void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const
         if (hasInk(draw)) {
             // here, before the workers read them
             draw.pixels->ink();
-            if (hidesInPlaces(draw)) draw.pixels->findSolid();
+            draw.pixels->findSolid();
         }
     std::int64_t pixels = 0;
     for (const Rect& rect : rects) pixels += rect.pixelCount();
