@@ -38,10 +38,11 @@ void addFog(const Handle& sheet, const MapScenes& visited) {
     }
 }
 
+/// The marker's glow breathes at the scenery's pace, since nothing else moves on the map at rest.
 Script pulse(Handle glow) {
     while (glow) {
-        co_await glow.fadeIn(1000ms);
-        co_await glow.fadeOut(1000ms);
+        co_await glow.to({.alpha = 1}, 1000ms, Ease::linear, {}, Pace::ambient);
+        co_await glow.to({.alpha = 0}, 1000ms, Ease::linear, {}, Pace::ambient);
     }
 }
 

@@ -110,5 +110,27 @@ TEST(Ambience, AGlowWandersOnTheGridToo) {
     EXPECT_GT(steps, 20);
 }
 
+TEST(Ambience, TheMapMarkerGlowsOnTheGridAndLandsOnTime) {
+    Player player;
+    player.resumeAt(SceneId::bridge_trail);
+    player.game().core.cutToScene(SceneId::ui_map);
+    player.settle();
+    const Handle glow = player.platform().findImage("images/map/glow.png");
+    ASSERT_TRUE(glow);
+    const Millis start = now(player);
+    std::vector<Millis> offGrid;
+    int steps = 0;
+    for (double before = glow.alpha(); now(player) < start + 4s; player.wait(1ms)) {
+        if (glow.alpha() == before) continue;
+        ++steps;
+        if (now(player) % Clock::ambientStep != 0ms) offGrid.push_back(now(player));
+        before = glow.alpha();
+    }
+    // Each second it is wholly in or out, and in between it steps with the scenery.
+    EXPECT_LE(offGrid.size(), 4U);
+    EXPECT_GT(steps, 30);
+    EXPECT_LT(steps, 60);
+}
+
 }  // namespace
 }  // namespace dv
