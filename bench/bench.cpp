@@ -272,10 +272,13 @@ Row mapDragRow(Run& run) {
             fmt::format("{:.1f} ms median, {:.1f} ms at worst", median, worst), worst < 8};
 }
 
-/// The scenes that move at rest, each with something that never stops: rippling water, drifting clouds.
-/// The bridge trail comes last, since the slide sets out from it.
-constexpr std::array animatedScenes{SceneId::ui_main_menu, SceneId::dock, SceneId::mirror_world_1,
-                                    SceneId::bridge_trail};
+/// The scenes that move at rest, each with something that never stops: rippling water, drifting clouds, the
+/// map's marker, and what turns: the windmill's sails, its gears, the sunburst behind the more-games
+/// screen. The bridge trail comes last, since the slide sets out from it.
+constexpr std::array animatedScenes{SceneId::ui_main_menu,     SceneId::dock,
+                                    SceneId::mirror_world_1,   SceneId::ui_map,
+                                    SceneId::windmill_outside, SceneId::windmill_floor_1_gears,
+                                    SceneId::ui_more_games,    SceneId::bridge_trail};
 /// Until what a scene does once on arrival is over: the message bar and the HUD come to rest, the main
 /// menu's landscape and icons glide in (3.5 s), perched birds fly off (up to 4 s, and then their flight).
 constexpr std::chrono::seconds settling{6};
