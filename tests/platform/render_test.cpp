@@ -378,26 +378,22 @@ TEST(Compositing, PartsHiddenByAPictureThatIsOpaqueInPlacesAreMadeAsIfAnew) {
     }
 }
 
-/// The picture's pixels in a larger one that is clear beyond them, and not known to be opaque.
-SharedPixels clearBeyond(const SharedPixels& pixels, int width, int height, Point clearAt = {-1, -1}) {
-    auto larger = std::make_shared<Pixels>(width, height);
-    for (int y = 0; y < pixels->height(); ++y) std::copy(pixels->row(y), pixels->row(y + 1), larger->row(y));
-    if (clearAt.x >= 0) larger->row(static_cast<int>(clearAt.y))[static_cast<int>(clearAt.x)] = 0;
-    return larger;
-}
-
 TEST(Compositing, APictureFadingInWhereItIsOpaqueGivesWhatTheGeneralBlendGives) {
-    const SharedPixels fading = picture(37, 20, true), opaque = picture(37, 20, true);
-    // Each is known to be opaque, or is so only where the frame is, as water cut to its shore over a scene
-    // whose sky is clear. The general blend is made of a copy that a clear pixel beyond the frame keeps
-    // from being taken as opaque.
-    const SharedPixels general = clearBeyond(fading, 40, 20, {38, 0});
+    // Pictures hold the same pixels at the same place, so the one below is laid further up and left. Each
+    // is known to be opaque, or is so only where the frame is, as water cut to its shore over a scene whose
+    // sky is clear.
+    const Rect frame{0, 0, 37, 20};
+    const SharedPixels opaque = picture(37, 20, true), opaqueHere = picture(37, 26, false, frame);
+    const SharedPixels opaqueBelow = picture(40, 23, true),
+                       opaqueHereBelow = picture(40, 29, false, frame.moved(3, 3));
+    // The general blend is made of one that is clear just beyond the frame, so not taken as opaque in it.
+    const SharedPixels general = picture(40, 20, false, frame);
     const Draw between = placed(picture(37, 20, false, {3, 3, 30, 12}), 0, 0, 0xC0);
-    for (const SharedPixels& below : {opaque, clearBeyond(opaque, 37, 26)}) {
-        for (const SharedPixels& above : {fading, clearBeyond(fading, 37, 26)}) {
+    for (const SharedPixels& below : {opaqueBelow, opaqueHereBelow}) {
+        for (const SharedPixels& above : {opaque, opaqueHere}) {
             for (const std::uint8_t alpha : {0x01, 0x5A, 0xFE}) {
                 for (const bool covered : {false, true}) {
-                    DrawList fast{placed(below, 0, 0)};
+                    DrawList fast{placed(below, -3, -3)};
                     if (covered) fast.push_back(between);
                     fast.push_back(placed(above, 0, 0, alpha));
                     DrawList slow = fast;
