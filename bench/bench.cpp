@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -359,6 +360,29 @@ void sizedRows(Run& run, std::vector<Row>& rows) {
     }
 }
 
+std::optional<SceneId> sceneNamed(std::string_view name) {
+    for (const SceneId scene : allOf<SceneId>())
+        if (bareNameOf(scene) == name) return scene;
+    return std::nullopt;
+}
+
+/// Only the given scenes at rest, in each window size: quicker, to weigh one change.
+int benchScenesAtRest(const std::vector<SceneId>& scenes) {
+    Run run;
+    prepare(run.game());
+    Settings& settings = run.game().settings;
+    settings.overlayPostcardsFeatureClosed = settings.overlayRateAppClosed = true;
+    begin(run.game(), scenes.front());
+    run.untilDrawn();
+    std::vector<Row> rows;
+    for (const WindowSize& size : windowSizes) {
+        if (!run.resizeTo(size)) throw std::runtime_error("the display has no room for " + nameOf(size));
+        for (const SceneId scene : scenes) rows.push_back(restRow(run, scene, size));
+    }
+    print(rows);
+    return 0;
+}
+
 int bench() {
     std::vector<Row> rows{startUpRow()};
 
@@ -397,9 +421,16 @@ int bench() {
 }  // namespace
 }  // namespace dv
 
-int main() {
+int main(int argc, char** argv) {
     try {
-        return dv::bench();
+        if (argc == 1) return dv::bench();
+        std::vector<dv::SceneId> scenes;
+        for (int at = 1; at < argc; ++at) {
+            const auto scene = dv::sceneNamed(argv[at]);
+            if (!scene) throw std::runtime_error(fmt::format("there is no scene named {}", argv[at]));
+            scenes.push_back(*scene);
+        }
+        return dv::benchScenesAtRest(scenes);
     } catch (const std::exception& error) {
         fmt::print(stderr, "The benchmark cannot run: {}\n", error.what());
         return 1;
