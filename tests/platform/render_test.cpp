@@ -1,4 +1,6 @@
 #include <atomic>
+#include <cmath>
+#include <random>
 #include <span>
 #include <thread>
 
@@ -7,6 +9,7 @@
 #include "platform/platform_fixture.hpp"
 #include "platform/render/codecs.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/turn.hpp"
 
 namespace platform::render {
 namespace {
@@ -436,6 +439,68 @@ TEST(Compositing, AFrameMadeUnhurriedOnOneThreadIsTheFrameMadeOnEveryCore) {
     EXPECT_TRUE(std::equal(hurried.row(0), hurried.row(400), unhurried.row(0)));
     EXPECT_TRUE(std::equal(anew.row(0), anew.row(400), unhurried.row(0)));
 }
+/// One pixel sampled by itself, plainly: its four neighbours, none beyond the source's edges, mixed down and
+/// then across on weights of 8 bits, from a position in fixed point with 24 bits below the whole pixel.
+std::uint32_t sampledAlone(const Pixels& source, std::int64_t x, std::int64_t y) {
+    const auto at = [&](std::int64_t column, std::int64_t row) -> std::uint32_t {
+        const bool beyond = column < 0 || row < 0 || column >= source.width() || row >= source.height();
+        return beyond ? 0 : source.row(static_cast<int>(row))[column];
+    };
+    const std::int64_t column = x >> 24, row = y >> 24;
+    const auto across = static_cast<int>(x >> 16 & 0xFF), down = static_cast<int>(y >> 16 & 0xFF);
+    const auto mix = [](int from, int to, int weight) { return ((from << 8) + (to - from) * weight) >> 8; };
+    std::uint32_t pixel = 0;
+    for (const unsigned shift : {0U, 8U, 16U, 24U}) {
+        const auto channel = [&](std::int64_t atColumn, std::int64_t atRow) {
+            return static_cast<int>(at(atColumn, atRow) >> shift & 0xFFU);
+        };
+        const int left = mix(channel(column, row), channel(column, row + 1), down);
+        const int right = mix(channel(column + 1, row), channel(column + 1, row + 1), down);
+        pixel |= static_cast<std::uint32_t>(mix(left, right, across)) << shift;
+    }
+    return pixel;
+}
+
+TEST(Turning, GivesWhatEachPixelSampledAloneGivesWithinTheSourceAndOnAndBeyondItsEdges) {
+    // Sources large and tiny, turned, grown and shrunk (the last so far that it is sampled a pixel at a
+    // time), onto a target wider than the stretches that are made together, and either around the source or
+    // shifted so that it runs off the target.
+    std::mt19937 random(17);
+    const auto noise = [&](int width, int height) {
+        Pixels pixels(width, height);
+        for (int y = 0; y < height; ++y)
+            for (std::uint32_t& pixel : std::span(pixels.row(y), width)) pixel = random();
+        return pixels;
+    };
+    const auto fixed = [](double value) { return std::llround(std::ldexp(value, 24)); };
+    Pixels target(77, 23);
+    for (const Pixels& source : {noise(53, 41), noise(1, 1), noise(2, 3), noise(90, 9)}) {
+        for (const double degrees : {0.0, 7.0, 30.0, 45.0, 90.0, 135.0, 180.0, 200.0, 270.0, -33.0}) {
+            for (const double scale : {0.7, 1.0, 1.4, 20.0}) {
+                for (const Point shift : {Point{0, 0}, Point{-30, 12}}) {
+                    const Transform toSource =
+                        Transform::placing({source.width() / 2.0, source.height() / 2.0}, degrees, scale,
+                                           scale) *
+                        Transform::shift(Point{-38.5, -11.5} + shift);
+                    sampleTurned(source, toSource, target);
+                    int wrong = 0;
+                    for (int row = 0; row < target.height(); ++row) {
+                        const Point start = toSource({0.5, row + 0.5}) - Point{0.5, 0.5};
+                        for (int column = 0; column < target.width(); ++column) {
+                            const std::uint32_t alone =
+                                sampledAlone(source, fixed(start.x) + column * fixed(toSource.a),
+                                             fixed(start.y) + column * fixed(toSource.b));
+                            if (target.row(row)[column] != alone) ++wrong;
+                        }
+                    }
+                    EXPECT_EQ(wrong, 0) << source.width() << "x" << source.height() << " turned " << degrees
+                                        << ", grown " << scale << ", shifted " << shift.x;
+                }
+            }
+        }
+    }
+}
+
 TEST(Workers, DoEveryPieceOnceOnThreadsKeptForTheRun) {
     std::vector<std::atomic<int>> done(500);
     inParallel(static_cast<int>(done.size()), [&](int index) {
