@@ -5,8 +5,10 @@
 namespace dv::ui {
 namespace {
 
+/// The rays are soft: a step of the scenery's pace turns them by 0.675 degrees, which changes no pixel by
+/// more than 11 levels of 255, less than a step of the water's ripple does.
 Script spin(Handle rays) {
-    while (rays) co_await rays.setRotation(0).to({.rotation = 360}, 48s);
+    while (rays) co_await rays.setRotation(0).to({.rotation = 360}, 48s, Ease::linear, {}, Pace::ambient);
 }
 
 }  // namespace
