@@ -64,9 +64,8 @@ void layTurned(const Draw& draw, pixman_image_t* frame, const Rect& rect) {
     const auto strip = std::make_shared<Pixels>(rect.width(), stripHeight);
     for (int top = rect.top; top < rect.bottom; top += stripHeight) {
         const Rect part = rect & Rect{rect.left, top, rect.right, top + stripHeight};
-        const Transform toFrame = Transform::shift({rect.left, top});
-        sampleTurned(*draw.pixels, draw.toPixels * toFrame, *strip);
-        lay({part, strip, toFrame.inverse(), draw.color}, PIXMAN_OP_OVER, frame, part);
+        sampleTurned(*draw.pixels, draw.toPixels, *strip, rect.left, top);
+        lay({part, strip, Transform::shift({-rect.left, -top}), draw.color}, PIXMAN_OP_OVER, frame, part);
     }
 }
 

@@ -174,7 +174,7 @@ Steps stepsWithin(std::int64_t start, std::int64_t step, std::int64_t least, std
 
 }  // namespace
 
-void sampleTurned(const Pixels& source, const Transform& toSource, Pixels& target) {
+void sampleTurned(const Pixels& source, const Transform& toSource, Pixels& target, int left, int top) {
     const std::int64_t stepX = fixed(toSource.a);
     const std::int64_t stepY = fixed(toSource.b);
     const std::int64_t width = source.width(), height = source.height();
@@ -195,10 +195,11 @@ void sampleTurned(const Pixels& source, const Transform& toSource, Pixels& targe
     };
     std::vector<Row> rows(static_cast<std::size_t>(target.height()));
     for (int row = 0; row < target.height(); ++row) {
-        const Point start = toSource({0.5, row + 0.5}) - Point{0.5, 0.5};
+        // From the start of the row in the whole frame, so that a pixel is sampled alike in any part of it.
+        const Point start = toSource({0.5, top + row + 0.5}) - Point{0.5, 0.5};
         Row& at = rows[row];
-        at.x = fixed(start.x);
-        at.y = fixed(start.y);
+        at.x = fixed(start.x) + left * stepX;
+        at.y = fixed(start.y) + left * stepY;
         at.touching =
             stepsWithin(at.x, stepX, -1, width - 1, count) & stepsWithin(at.y, stepY, -1, height - 1, count);
         at.inside =
