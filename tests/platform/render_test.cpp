@@ -175,13 +175,14 @@ TEST_F(Rendering, RedrawingOnlyWhatChangedGivesTheSameFrameAsDrawingAll) {
     std::vector<Handle> objects{root.image(halves(), {200, 200}), root.circle({220, 220}, 40, red),
                                 root.text("Words", {200, 240}, {.size = 30}),
                                 root.rect({240, 200, 80, 80}, blue.withAlpha(0.5))};
-    for (int step = 0; step < 40; ++step) {
+    for (int step = 0; step < 50; ++step) {
         const Handle object = objects[runtime.random.between(0, 3)];
         const double value = runtime.random.unit();
-        switch (step % 4) {
+        switch (step % 5) {
             case 0: object.setX(150 + 100 * value); break;
             case 1: object.setAlpha(value * 2 - 0.3); break;
             case 2: object.toBack(); break;
+            case 3: object.setRotation(360 * value); break;
             default: object.setScale(0.5 + value); break;
         }
         const auto patched = frame();

@@ -289,6 +289,17 @@ std::vector<std::size_t> coversOf(const DrawList& draws, const Damage& damage) {
 void markDraw(Damage& damage, const DrawList& draws, std::size_t at, const std::vector<std::size_t>& covers) {
     const Draw& draw = draws[at];
     const auto hidden = [&](int column, int row) { return covers[damage.index(column, row)] > at + 1; };
+    if (draw.pixels && !draw.pixels->opaque && !draw.toPixels.isUpright()) {
+        // A turned picture that is clear in places, as a wheel with spokes: where each inked square lands,
+        // with the pixel around it that sampling reads.
+        const Transform toFrame = draw.toPixels.inverse();
+        for (const Rect& ink : draw.pixels->ink())
+            for (int left = ink.left; left < ink.right; left += Pixels::inkCell) {
+                const Rect square{left, ink.top, std::min(left + Pixels::inkCell, ink.right), ink.bottom};
+                damage.mark(Rect::around(toFrame.around(square.area().grown(1))) & draw.rect, hidden);
+            }
+        return;
+    }
     if (!hasInk(draw)) return damage.mark(draw.rect, hidden);
     const Rect onFrame = placeOf(draw);
     for (const Rect& ink : draw.pixels->ink())
