@@ -168,7 +168,8 @@ const Raster& Flattener::rasterOf(const Node& node, const Transform& toFrame) {
     }
     const bool first = !cache.raster.pixels;
     const double mostPixels = std::max(leastRasterLimit, 2 * static_cast<double>(screen_.pixelCount()));
-    cache = {rasterize(node, grid, mostPixels, typesetter_), grid, frame, toFrame, now_};
+    cache = {rasterize(node, grid, mostPixels, typesetter_, !toFrame.isUpright()), grid, frame, toFrame,
+             now_};
     if (first && !std::holds_alternative<ShapeContent>(node.content) &&
         cache.raster.pixels->rect().pixelCount() > smallRaster)
         loaded = true;

@@ -156,15 +156,17 @@ void applyMask(const Node& node, const ImageContent& image, const Sheet& sheet) 
     multiply(*sheet.pixels, [&](int x, int y) { return (mask.row(y)[x] >> 8U & 0xFFU) * 0x01010101U; });
 }
 
-Raster rasterizeImage(const Node& node, const ImageContent& image, const Transform& toGrid,
-                      double mostPixels) {
+Raster rasterizeImage(const Node& node, const ImageContent& image, const Transform& toGrid, double mostPixels,
+                      bool turned) {
     const PlacedPicture picture(*image.bitmap, image.frame, node.box(), toGrid.a);
     const bool bordered = node.stroke.width > 0;
     const bool tinted = node.fill.top != white;
     if (!image.frame && !image.mask && !bordered && !tinted) {
         const bool huge =
             static_cast<double>(Rect::nearest(toGrid.around(picture.area)).pixelCount()) > mostPixels;
-        if (huge || (toGrid * picture.source.toPixels.inverse()).isWholeShift()) return picture.source;
+        const bool coarser = turned && picture.source.toPixels.a < toGrid.a;
+        if (huge || coarser || (toGrid * picture.source.toPixels.inverse()).isWholeShift())
+            return picture.source;
     }
 
     const Sheet sheet(node.box().grown(node.stroke.width / 2), toGrid, mostPixels,
@@ -191,9 +193,10 @@ std::vector<PictureNeed> picturesOf(const Node& node, const Transform& toGrid) {
     return needs;
 }
 
-Raster rasterize(const Node& node, const Transform& toGrid, double mostPixels, const Typesetter& typesetter) {
+Raster rasterize(const Node& node, const Transform& toGrid, double mostPixels, const Typesetter& typesetter,
+                 bool turned) {
     if (const auto* image = std::get_if<ImageContent>(&node.content))
-        return rasterizeImage(node, *image, toGrid, mostPixels);
+        return rasterizeImage(node, *image, toGrid, mostPixels, turned);
     if (const auto* text = std::get_if<TextContent>(&node.content))
         return rasterizeText(node, *text, toGrid, mostPixels, typesetter);
 

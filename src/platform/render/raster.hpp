@@ -16,8 +16,10 @@ struct Raster {
 };
 
 /// Draws a node other than a group, upright, on the pixel grid that `toGrid` (a scale and a shift) leads
-/// to. What would take more than `mostPixels` comes out coarser.
-Raster rasterize(const Node& node, const Transform& toGrid, double mostPixels, const Typesetter& typesetter);
+/// to. What would take more than `mostPixels` comes out coarser. For a node that will be `turned`, a plain
+/// picture is drawn no finer than its file: sampled as it is, it shows as much, and far less is read.
+Raster rasterize(const Node& node, const Transform& toGrid, double mostPixels, const Typesetter& typesetter,
+                 bool turned = false);
 
 class Picture;
 /// A picture, and how many pixels across it is drawn.
