@@ -108,6 +108,10 @@ __attribute__((target("avx2"))) int sampleInsideByEights(const std::uint32_t* so
     const __m256i downSteps = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepY)));
     const __m256i rowLength = _mm256_set1_epi32(static_cast<int>(width));
     const __m256i one = _mm256_set1_epi32(1);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i aheadShift = _mm256_set1_epi32(
+        static_cast<int>(((ahead * stepY) >> fractionBits) * width + ((ahead * stepX) >> fractionBits)));
+    const __m256i lastUpperLeft = _mm256_set1_epi32(static_cast<int>(width * (height - 1) - 1));
     const auto* pixels = reinterpret_cast<const int*>(source);
     int at = 0;
     for (; at + 8 <= count; at += 8, x += 8 * stepX, y += 8 * stepY) {
@@ -126,12 +130,17 @@ __attribute__((target("avx2"))) int sampleInsideByEights(const std::uint32_t* so
                                        _mm256_i32gather_epi32(pixels, _mm256_add_epi32(lowerLeft, one), 4)};
         const __m256i across = weightsByEights(partX), down = weightsByEights(partY);
         {
-            const std::int64_t aheadX =
-                std::clamp<std::int64_t>((x + ahead * stepX) >> fractionBits, 0, width - 1);
-            const std::int64_t aheadY =
-                std::clamp<std::int64_t>((y + ahead * stepY) >> fractionBits, 0, height - 2);
-            _mm_prefetch(reinterpret_cast<const char*>(source + aheadY * width + aheadX), _MM_HINT_T0);
-            _mm_prefetch(reinterpret_cast<const char*>(source + (aheadY + 1) * width + aheadX), _MM_HINT_T0);
+            // What the same eight of the next columns will read, each of them: turned, they may lie on
+            // as many rows.
+            alignas(32) int aheadOf[8];
+            _mm256_store_si256(
+                reinterpret_cast<__m256i*>(aheadOf),
+                _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(upperLeft, aheadShift), zero),
+                                 lastUpperLeft));
+            for (const int index : aheadOf) {
+                _mm_prefetch(reinterpret_cast<const char*>(source + index), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(source + index + width), _MM_HINT_T0);
+            }
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at),
                             _mm256_packus_epi16(halfByEights<false>(neighbours, across, down),
