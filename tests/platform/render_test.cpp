@@ -502,6 +502,42 @@ TEST(Turning, GivesWhatEachPixelSampledAloneGivesWithinTheSourceAndOnAndBeyondIt
     }
 }
 
+TEST(Compositing, APictureTurnedAndGreatlyStretchedShowsAsIfSampledAtEveryPixelAndAlikeInAnyPart) {
+    // Smooth, as the glows that are so stretched: sampling them at every pixel changes nothing but the
+    // rounding. Shrunk six times from the frame to the picture, and turned.
+    auto smooth = std::make_shared<Pixels>(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            smooth->row(y)[x] = 0xFF000000U | static_cast<std::uint32_t>(x * 6) << 16U |
+                                static_cast<std::uint32_t>(y * 8) << 8U |
+                                static_cast<std::uint32_t>(x + y) * 3;
+    const Transform toPixels =
+        Transform::placing({20, 15}, 17, 1.0 / 6, 1.0 / 6) * Transform::shift({-160, -120});
+    const DrawList draws{{{0, 0, 320, 240}, smooth, toPixels, 0xFF000000U}};
+    Pixels whole(320, 240), inParts(320, 240), sampled(320, 240);
+    composite(draws, 0, whole, {whole.rect()});
+    composite(draws, 0, inParts, {{0, 0, 320, 100}, {0, 100, 137, 240}, {137, 100, 320, 240}});
+    sampleTurned(*smooth, toPixels, sampled);
+    int apart = 0, differing = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            apart = std::max(apart, difference(whole.row(y)[x], inParts.row(y)[x]));
+            if (whole.row(y)[x] != inParts.row(y)[x]) ++differing;
+        }
+    EXPECT_EQ(apart, 0) << differing;
+    int most = 0, compared = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const Point at = toPixels({x + 0.5, y + 0.5});
+            if (at.x < 2 || at.y < 2 || at.x > 38 || at.y > 28)
+                continue;  // the edges fade each their own way
+            ++compared;
+            most = std::max(most, difference(whole.row(y)[x], sampled.row(y)[x]));
+        }
+    EXPECT_GT(compared, 20'000);
+    EXPECT_LE(most, 2);
+}
+
 TEST(Workers, DoEveryPieceOnceOnThreadsKeptForTheRun) {
     std::vector<std::atomic<int>> done(500);
     inParallel(static_cast<int>(done.size()), [&](int index) {

@@ -58,8 +58,35 @@ void lay(const Draw& draw, pixman_op_t operation, pixman_image_t* frame, const R
                              rect.top, rect.width(), rect.height());
 }
 
+/// A picture that turns while stretched this many times or more, as a soft glow across a large window, is
+/// turned on a grid twice as fine as its own pixels and then stretched: that reads a small part of what
+/// sampling it at every pixel of the frame would, and shows the same.
+constexpr double greatlyStretched = 5;
+
+void layTurnedStretched(const Draw& draw, pixman_image_t* frame, const Rect& rect, double step) {
+    const double spacing = 1 / (2 * step);  // pixels of the frame to one of the grid
+    // The grid's points lie alike for every part of the frame: from its first pixel on. One more each side
+    // is stretched over.
+    const int left = static_cast<int>(std::floor(rect.left / spacing)) - 1;
+    const int top = static_cast<int>(std::floor(rect.top / spacing)) - 1;
+    const int right = static_cast<int>(std::ceil(rect.right / spacing)) + 1;
+    const int bottom = static_cast<int>(std::ceil(rect.bottom / spacing)) + 1;
+    const auto grid = std::make_shared<Pixels>(right - left, bottom - top);
+    sampleTurned(*draw.pixels, draw.toPixels * Transform{spacing, 0, 0, spacing, 0, 0}, *grid, left, top);
+    // Stretched from the frame's first pixel on too, rather than from the rectangle's, so that no part is
+    // rounded otherwise than the rest.
+    const Image source = imageOver(*grid);
+    const Image fade = isSolid(draw.color) ? nullptr : plain(draw.color);
+    stretch(source.get(),
+            {1 / spacing, 0, 0, 1 / spacing, -static_cast<double>(left), -static_cast<double>(top)});
+    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), fade.get(), frame, rect.left, rect.top, 0, 0,
+                             rect.left, rect.top, rect.width(), rect.height());
+}
+
 /// Goes by strips, which stay in the processor's cache between being turned and being laid.
 void layTurned(const Draw& draw, pixman_image_t* frame, const Rect& rect) {
+    if (const double step = std::hypot(draw.toPixels.a, draw.toPixels.b); step * greatlyStretched <= 1)
+        return layTurnedStretched(draw, frame, rect, step);
     constexpr int stripHeight = 16;
     const auto strip = std::make_shared<Pixels>(rect.width(), stripHeight);
     for (int top = rect.top; top < rect.bottom; top += stripHeight) {
