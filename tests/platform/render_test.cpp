@@ -418,27 +418,27 @@ TEST(Compositing, AFrameMadeUnhurriedOnOneThreadIsTheFrameMadeOnEveryCore) {
     // Large enough to be shared out when hurried: a water picture fading over another, beneath a scene
     // with sky, and clouds drifting behind that.
     const SharedPixels scene = sceneWithSky();
-    const SharedPixels water = picture(640, 200, true), ripple = picture(640, 200, true);
+    const SharedPixels water = picture(1000, 420, true), ripple = picture(1000, 420, true);
     const Draw clouds = placed(picture(700, 130, false, {20, 10, 500, 120}), -30, 40);
     const auto scenery = [&](int drift, std::uint8_t fade) {
         Draw moved = clouds;
         moved.rect = moved.rect.moved(drift, 0);
         moved.toPixels = Transform::shift({30.0 - drift, -40});
-        return DrawList{placed(picture(640, 400, true), 0, 0), moved, placed(scene, 170, 20),
-                        placed(water, 0, 200), placed(ripple, 0, 200, fade)};
+        return DrawList{placed(picture(1000, 500, true), 0, 0), moved, placed(scene, 170, 20),
+                        placed(water, 0, 80), placed(ripple, 0, 80, fade)};
     };
     const DrawList before = scenery(0, 0x33), after = scenery(1, 0x66);
     const auto made = [&](Haste haste) {
-        Pixels frame(640, 400);
+        Pixels frame(1000, 500);
         composite(before, 0, frame, {frame.rect()}, haste);
         composite(after, 0, frame, differences(before, after, frame.rect()), haste);
         return frame;
     };
     const Pixels hurried = made(Haste::now), unhurried = made(Haste::unhurried);
-    Pixels anew(640, 400);
+    Pixels anew(1000, 500);
     composite(after, 0, anew, {anew.rect()});
-    EXPECT_TRUE(std::equal(hurried.row(0), hurried.row(400), unhurried.row(0)));
-    EXPECT_TRUE(std::equal(anew.row(0), anew.row(400), unhurried.row(0)));
+    EXPECT_TRUE(std::equal(hurried.row(0), hurried.row(500), unhurried.row(0)));
+    EXPECT_TRUE(std::equal(anew.row(0), anew.row(500), unhurried.row(0)));
 }
 /// One pixel sampled by itself, plainly: its four neighbours, none beyond the source's edges, mixed down and
 /// then across on weights of 8 bits, from a position in fixed point with 24 bits below the whole pixel.

@@ -147,8 +147,9 @@ void mix(const Draw* under, const Draw& over, Pixels& frame, const Rect& part) {
     }
 }
 
-/// Fewer pixels than these are quicker made on one thread than shared out.
-constexpr std::int64_t pixelsWorthSharing = 100'000;
+/// Fewer pixels than these are made on one thread: in a few milliseconds, well within a frame, and at less
+/// cost to the machine than cores that contend for its memory.
+constexpr std::int64_t pixelsWorthSharing = 400'000;
 
 /// The tiles of a frame that are to be made anew.
 class Damage {
