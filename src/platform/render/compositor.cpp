@@ -60,7 +60,7 @@ void lay(const Draw& draw, pixman_op_t operation, pixman_image_t* frame, const R
 
 /// A picture that turns while stretched this many times or more, as a soft glow across a large window, is
 /// turned on a grid twice as fine as its own pixels and then stretched: that reads a small part of what
-/// sampling it at every pixel of the frame would, and shows the same.
+/// sampling it at every pixel of the frame would, and softens it by a quarter of one of its pixels at most.
 constexpr double greatlyStretched = 5;
 
 void layTurnedStretched(const Draw& draw, pixman_image_t* frame, const Rect& rect, double step) {

@@ -189,11 +189,11 @@ void sampleTurned(const Pixels& source, const Transform& toSource, Pixels& targe
     const std::int64_t width = source.width(), height = source.height();
     const std::uint32_t* const pixels = source.row(0);
     const int count = target.width();
-    // Eights are worked out in 32 bits: positions within eight steps of each other, and indices of pixels.
+    // Eights are worked out in 32 bits: a pixel's part and seven steps, which is 16 pixels a step at most,
+    // and the indices of the source's pixels.
     static const bool wideVectors = __builtin_cpu_supports("avx2");
-    constexpr std::int64_t longestStep = std::int64_t{1} << (31 - 3 - fractionBits);
-    const bool byEights = wideVectors && std::abs(stepX) < longestStep * (std::int64_t{1} << fractionBits) &&
-                          std::abs(stepY) < longestStep * (std::int64_t{1} << fractionBits) &&
+    constexpr std::int64_t longestStep = std::int64_t{1} << (31 - 3);
+    const bool byEights = wideVectors && std::abs(stepX) < longestStep && std::abs(stepY) < longestStep &&
                           width * height < std::int64_t{1} << 31;
 
     // Along each row, the pixels fall into stretches: beyond the source, where nothing is; on its edge, where
