@@ -366,14 +366,19 @@ std::optional<SceneId> sceneNamed(std::string_view name) {
     return std::nullopt;
 }
 
-/// Only the given scenes at rest, in each window size: quicker, to weigh one change.
-int benchScenesAtRest(const std::vector<SceneId>& scenes) {
-    Run run;
+/// A game begun in `scene`, with the overlays that would cover it closed, and drawn once.
+void playFrom(Run& run, SceneId scene) {
     prepare(run.game());
     Settings& settings = run.game().settings;
     settings.overlayPostcardsFeatureClosed = settings.overlayRateAppClosed = true;
-    begin(run.game(), scenes.front());
+    begin(run.game(), scene);
     run.untilDrawn();
+}
+
+/// Only the given scenes at rest, in each window size: quicker, to weigh one change.
+int benchScenesAtRest(const std::vector<SceneId>& scenes) {
+    Run run;
+    playFrom(run, scenes.front());
     std::vector<Row> rows;
     for (const WindowSize& size : windowSizes) {
         if (!run.resizeTo(size)) throw std::runtime_error("the display has no room for " + nameOf(size));
@@ -387,11 +392,7 @@ int bench() {
     std::vector<Row> rows{startUpRow()};
 
     Run run;
-    prepare(run.game());
-    Settings& settings = run.game().settings;
-    settings.overlayPostcardsFeatureClosed = settings.overlayRateAppClosed = true;
-    begin(run.game(), SceneId::bridge_trail);
-    run.untilDrawn();
+    playFrom(run, SceneId::bridge_trail);
 
     rows.push_back(stillSceneRow(run, SceneId::vavide_throne_room_puzzle));
     const Visits visits = visitEveryScene(run);
