@@ -8,6 +8,7 @@
 #include "platform/node.hpp"
 #include "platform/platform_fixture.hpp"
 #include "platform/render/codecs.hpp"
+#include "platform/render/flattener.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/turn.hpp"
 
@@ -150,6 +151,23 @@ TEST_F(Rendering, DrawsPicturesTurnedTintedMaskedAndAsSprites) {
     EXPECT_THAT(at(724, 100), Is(red)) << "the next frame must not bleed in";
     headless.advance(100ms);
     EXPECT_THAT(at(700, 100), Is(blue));
+}
+
+TEST_F(Rendering, APictureThatBeginsToTurnIsTurnedFromItsOwnPixelsWhereTheFrameWouldWantThemFiner) {
+    const Handle image = root.image(halves(), {300, 300}).setScale(3);
+    auto& renderer = dynamic_cast<Renderer&>(runtime.graphics);
+    const auto drawnFrom = [&] {
+        const Typesetter typesetter;
+        Flattener flattener(typesetter, renderer.viewport().screen, false, runtime.clock.now());
+        flattener.add(runtime.display.tree(), renderer.viewport().toWindow);
+        return flattener.draws.back().pixels->width();
+    };
+    headless.drawFrame();
+    EXPECT_GT(drawnFrom(), 300) << "upright, made for the frame";
+    image.setRotation(10);
+    EXPECT_EQ(drawnFrom(), 100);
+    image.setRotation(0);
+    EXPECT_EQ(drawnFrom(), 100) << "passing upright, as it goes round";
 }
 
 TEST_F(Rendering, APatchCutFromABackgroundLeavesNoSeam) {
@@ -503,39 +521,75 @@ TEST(Turning, GivesWhatEachPixelSampledAloneGivesWithinTheSourceAndOnAndBeyondIt
 }
 
 TEST(Compositing, APictureTurnedAndGreatlyStretchedShowsAsIfSampledAtEveryPixelAndAlikeInAnyPart) {
-    // Smooth, as the glows that are so stretched: sampling them at every pixel changes nothing but the
-    // rounding. Shrunk six times from the frame to the picture, and turned.
+    // Soft, as the glows that are so stretched: a plain gradient. Turning it on a grid changes nothing but
+    // the rounding. A sharp picture is turned on a grid only when stretched further, and a finer one.
     auto smooth = std::make_shared<Pixels>(40, 30);
+    auto sharp = std::make_shared<Pixels>(40, 30);
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
+        for (int x = 0; x < 40; ++x) {
             smooth->row(y)[x] = 0xFF000000U | static_cast<std::uint32_t>(x * 6) << 16U |
                                 static_cast<std::uint32_t>(y * 8) << 8U |
                                 static_cast<std::uint32_t>(x + y) * 3;
-    const Transform toPixels =
-        Transform::placing({20, 15}, 17, 1.0 / 6, 1.0 / 6) * Transform::shift({-160, -120});
-    const DrawList draws{{{0, 0, 320, 240}, smooth, toPixels, 0xFF000000U}};
-    Pixels whole(320, 240), inParts(320, 240), sampled(320, 240);
-    composite(draws, 0, whole, {whole.rect()});
-    composite(draws, 0, inParts, {{0, 0, 320, 100}, {0, 100, 137, 240}, {137, 100, 320, 240}});
-    sampleTurned(*smooth, toPixels, sampled);
-    int apart = 0, differing = 0;
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) {
-            apart = std::max(apart, difference(whole.row(y)[x], inParts.row(y)[x]));
-            if (whole.row(y)[x] != inParts.row(y)[x]) ++differing;
+            sharp->row(y)[x] = (x / 3 + y / 2) % 2 ? 0xFFFFFFFFU : 0xFF000000U;
         }
-    EXPECT_EQ(apart, 0) << differing;
-    int most = 0, compared = 0;
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) {
-            const Point at = toPixels({x + 0.5, y + 0.5});
-            if (at.x < 2 || at.y < 2 || at.x > 38 || at.y > 28)
-                continue;  // the edges fade each their own way
-            ++compared;
-            most = std::max(most, difference(whole.row(y)[x], sampled.row(y)[x]));
-        }
-    EXPECT_GT(compared, 20'000);
-    EXPECT_LE(most, 2);
+    struct Case {
+        SharedPixels pixels;
+        double stretch;
+        std::uint32_t fade;
+        /// From sampling at every pixel, at most; sampled at every pixel, the frame is that exactly.
+        int apart;
+    };
+    for (const auto& [pixels, stretch, fade, apart] :
+         {Case{smooth, 6, 0xFF, 2}, Case{smooth, 2.5, 0x80, 2}, Case{sharp, 4.5, 0xFF, 60},
+          Case{sharp, 2.5, 0xFF, 0}}) {
+        SCOPED_TRACE(testing::Message() << "stretched " << stretch << (pixels == sharp ? ", sharp" : ""));
+        const Transform toPixels =
+            Transform::placing({20, 15}, 17, 1 / stretch, 1 / stretch) * Transform::shift({-160, -120});
+        const DrawList draws{{{0, 0, 320, 240}, pixels, toPixels, fade << 24U}};
+        Pixels whole(320, 240), inParts(320, 240), sampled(320, 240);
+        composite(draws, 0, whole, {whole.rect()});
+        composite(draws, 0, inParts, {{0, 0, 320, 100}, {0, 100, 137, 240}, {137, 100, 320, 240}});
+        sampleTurned(*pixels, toPixels, sampled);
+        int differing = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) differing += whole.row(y)[x] != inParts.row(y)[x];
+        EXPECT_EQ(differing, 0);
+        int most = 0, compared = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const Point at = toPixels({x + 0.5, y + 0.5});
+                if (at.x < 2 || at.y < 2 || at.x > 38 || at.y > 28)
+                    continue;  // the edges fade each their own way
+                ++compared;
+                std::uint32_t faded = 0;
+                for (const unsigned shift : {0U, 8U, 16U, 24U})
+                    faded |= static_cast<std::uint32_t>(
+                                 std::lround((sampled.row(y)[x] >> shift & 0xFFU) * fade / 255.0))
+                             << shift;
+                most = std::max(most, difference(whole.row(y)[x], faded));
+            }
+        EXPECT_GT(compared, 2'000);
+        EXPECT_LE(most, apart);
+    }
+}
+
+TEST(Pixels, BendGentlyWhereNoChangeFromOnePixelToTheNextChangesByMoreThanALimit) {
+    // A gradient, with one pixel raised by `raised` levels in every channel: there, the change bends twice
+    // as much, across and down.
+    const auto bent = [](int width, int height, int raised) {
+        Pixels pixels(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels.row(y)[x] = static_cast<std::uint32_t>(4 * x + 2 * y) * 0x01010101U;
+        pixels.row(height / 2)[width / 2] += static_cast<std::uint32_t>(raised) * 0x01010101U;
+        return pixels.soft();
+    };
+    EXPECT_TRUE(bent(30, 20, 0));
+    EXPECT_TRUE(bent(30, 20, Pixels::softBend / 2));
+    EXPECT_FALSE(bent(30, 20, Pixels::softBend / 2 + 1));
+    EXPECT_FALSE(bent(1, 20, Pixels::softBend / 2 + 1)) << "down only";
+    EXPECT_FALSE(bent(30, 1, Pixels::softBend / 2 + 1)) << "across only";
+    EXPECT_TRUE(bent(2, 2, 100)) << "too small to bend";
 }
 
 TEST(Workers, DoEveryPieceOnceOnThreadsKeptForTheRun) {

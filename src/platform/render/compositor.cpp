@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/owned.hpp"
+#include "platform/render/stretch.hpp"
 #include "platform/render/turn.hpp"
 
 namespace platform::render {
@@ -58,41 +59,41 @@ void lay(const Draw& draw, pixman_op_t operation, pixman_image_t* frame, const R
                              rect.top, rect.width(), rect.height());
 }
 
-/// A picture that turns while stretched this many times or more, as a soft glow across a large window, is
-/// turned on a grid twice as fine as its own pixels and then stretched: that reads a small part of what
-/// sampling it at every pixel of the frame would, and softens it by a quarter of one of its pixels at most.
-constexpr double greatlyStretched = 5;
+/// A picture that turns while stretched, as a glow across a large window, is turned on a coarser grid than
+/// the frame's pixels and then stretched, once the grid's points lie this many pixels of the frame apart or
+/// more. That reads a small part of what sampling it at every pixel of the frame would.
+constexpr double gridSpacing = 2;
 
-void layTurnedStretched(const Draw& draw, pixman_image_t* frame, const Rect& rect, double step) {
-    const double spacing = 1 / (2 * step);  // pixels of the frame to one of the grid
+/// Points of the grid to a pixel of the picture. A soft picture is turned on a grid of its own pixels, which
+/// changes it by a few levels at most; any other on one twice as fine, which softens it by a quarter of one
+/// of its pixels at most.
+int gridFineness(const Pixels& pixels) {
+    return pixels.soft() ? 1 : 2;
+}
+
+void layTurnedOnGrid(const Draw& draw, Pixels& frame, const Rect& rect, double spacing) {
     // The grid's points lie alike for every part of the frame: from its first pixel on. One more each side
     // is stretched over.
     const int left = static_cast<int>(std::floor(rect.left / spacing)) - 1;
     const int top = static_cast<int>(std::floor(rect.top / spacing)) - 1;
     const int right = static_cast<int>(std::ceil(rect.right / spacing)) + 1;
     const int bottom = static_cast<int>(std::ceil(rect.bottom / spacing)) + 1;
-    const auto grid = std::make_shared<Pixels>(right - left, bottom - top);
-    sampleTurned(*draw.pixels, draw.toPixels * Transform{spacing, 0, 0, spacing, 0, 0}, *grid, left, top);
-    // Stretched from the frame's first pixel on too, rather than from the rectangle's, so that no part is
-    // rounded otherwise than the rest.
-    const Image source = imageOver(*grid);
-    const Image fade = isSolid(draw.color) ? nullptr : plain(draw.color);
-    stretch(source.get(),
-            {1 / spacing, 0, 0, 1 / spacing, -static_cast<double>(left), -static_cast<double>(top)});
-    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), fade.get(), frame, rect.left, rect.top, 0, 0,
-                             rect.left, rect.top, rect.width(), rect.height());
+    Pixels grid(right - left, bottom - top);
+    sampleTurned(*draw.pixels, draw.toPixels * Transform{spacing, 0, 0, spacing, 0, 0}, grid, left, top);
+    stretchOver(grid, left, top, spacing, frame, rect, static_cast<std::uint8_t>(draw.color >> 24U));
 }
 
 /// Goes by strips, which stay in the processor's cache between being turned and being laid.
-void layTurned(const Draw& draw, pixman_image_t* frame, const Rect& rect) {
-    if (const double step = std::hypot(draw.toPixels.a, draw.toPixels.b); step * greatlyStretched <= 1)
-        return layTurnedStretched(draw, frame, rect, step);
+void layTurned(const Draw& draw, pixman_image_t* target, Pixels& frame, const Rect& rect) {
+    const double step = std::hypot(draw.toPixels.a, draw.toPixels.b);
+    if (const double spacing = 1 / (step * gridFineness(*draw.pixels)); spacing >= gridSpacing)
+        return layTurnedOnGrid(draw, frame, rect, spacing);
     constexpr int stripHeight = 16;
     const auto strip = std::make_shared<Pixels>(rect.width(), stripHeight);
     for (int top = rect.top; top < rect.bottom; top += stripHeight) {
         const Rect part = rect & Rect{rect.left, top, rect.right, top + stripHeight};
         sampleTurned(*draw.pixels, draw.toPixels, *strip, rect.left, top);
-        lay({part, strip, Transform::shift({-rect.left, -top}), draw.color}, PIXMAN_OP_OVER, frame, part);
+        lay({part, strip, Transform::shift({-rect.left, -top}), draw.color}, PIXMAN_OP_OVER, target, part);
     }
 }
 
@@ -381,7 +382,7 @@ void compositeFrom(const DrawList& draws, DrawList::const_iterator cover, std::u
         } else if (draw->toPixels.isUpright()) {
             lay(*draw, hidesItsRect(*draw) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target, part);
         } else {
-            layTurned(*draw, target, part);
+            layTurned(*draw, target, frame, part);
         }
     }
 }
@@ -429,11 +430,13 @@ std::vector<Rect> differences(const DrawList& before, const DrawList& after, con
 
 void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const std::vector<Rect>& rects,
                Haste haste) {
+    // Here, before the workers read them.
     for (const Draw& draw : draws)
         if (hasInk(draw)) {
-            // here, before the workers read them
             draw.pixels->ink();
             draw.pixels->findSolid();
+        } else if (draw.pixels && !draw.toPixels.isUpright()) {
+            draw.pixels->soft();
         }
     std::int64_t pixels = 0;
     for (const Rect& rect : rects) pixels += rect.pixelCount();

@@ -22,6 +22,8 @@ static_assert(settleTime > 2 * Clock::ambientStep);
 struct Cache {
     Raster raster;
     Transform madeFor;
+    /// Made to be turned: from the picture's own pixels where the frame would want it finer.
+    bool turned = false;
     std::optional<Area> frame;
     Transform lastSeen;
     /// When it last moved, or was made.
@@ -156,7 +158,10 @@ const Raster& Flattener::rasterOf(const Node& node, const Transform& toFrame) {
     if (before != toFrame) cache.stillSince = now_;
     const bool moving = !exact_ && now_ < cache.stillSince + settleTime;
 
-    if (cache.raster.pixels && cache.frame == frame) {
+    // One that begins to turn is made anew for turning, once: what was made for it upright may be much finer
+    // than its picture, and slower to turn.
+    const bool turned = !toFrame.isUpright();
+    if (cache.raster.pixels && cache.frame == frame && (cache.turned || !turned)) {
         const Transform change = grid * cache.madeFor.inverse();
         if (change.isWholeShift()) return cache.raster;
         // One that only moves gets a raster of its own size once, which it can then be moved with.
@@ -168,8 +173,7 @@ const Raster& Flattener::rasterOf(const Node& node, const Transform& toFrame) {
     }
     const bool first = !cache.raster.pixels;
     const double mostPixels = std::max(leastRasterLimit, 2 * static_cast<double>(screen_.pixelCount()));
-    cache = {rasterize(node, grid, mostPixels, typesetter_, !toFrame.isUpright()), grid, frame, toFrame,
-             now_};
+    cache = {rasterize(node, grid, mostPixels, typesetter_, turned), grid, turned, frame, toFrame, now_};
     if (first && !std::holds_alternative<ShapeContent>(node.content) &&
         cache.raster.pixels->rect().pixelCount() > smallRaster)
         loaded = true;

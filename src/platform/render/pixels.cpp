@@ -258,6 +258,41 @@ void Pixels::findSolid() const {
     unsolid_ = std::move(unsolid);
 }
 
+namespace {
+
+/// The most that the change from `before` to `at` changes again from `at` to `after`, channel by channel.
+__attribute__((target_clones("avx2", "default"))) int mostBend(const std::uint8_t* __restrict before,
+                                                               const std::uint8_t* __restrict at,
+                                                               const std::uint8_t* __restrict after,
+                                                               std::size_t bytes) {
+    int most = 0;
+    for (std::size_t index = 0; index < bytes; ++index)
+        most = std::max(most, std::abs(before[index] - 2 * at[index] + after[index]));
+    return most;
+}
+
+}  // namespace
+
+bool Pixels::soft() const {
+    if (soft_) return *soft_;
+    const auto bytes = [](const std::uint32_t* pixels) {
+        return reinterpret_cast<const std::uint8_t*>(pixels);
+    };
+    const auto bentAt = [&](int y) {
+        const std::uint8_t* here = bytes(row(y));
+        if (width_ >= 3 &&
+            mostBend(here, here + 4, here + 8, static_cast<std::size_t>(width_ - 2) * 4) > softBend)
+            return true;
+        return y > 0 && y + 1 < height_ &&
+               mostBend(bytes(row(y - 1)), here, bytes(row(y + 1)), static_cast<std::size_t>(width_) * 4) >
+                   softBend;
+    };
+    bool soft = true;
+    for (int y = 0; y < height_ && soft; ++y) soft = !bentAt(y);
+    soft_ = soft;
+    return soft;
+}
+
 bool Pixels::solidWithin(const Rect& rect) const {
     if (rect.empty()) return true;
     if ((rect & this->rect()) != rect) return false;

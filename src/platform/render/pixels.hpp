@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/geometry.hpp"
@@ -65,6 +66,12 @@ public:
     void findSolid() const;
     static constexpr int solidCell = 8;
 
+    /// Whether the pixels bend gently, as a glow does: nowhere does the change in any channel from one pixel
+    /// to the next, across or down, change by more than `softBend` levels at the next. A plain gradient does
+    /// not bend at all. Worked out once, like `ink()`.
+    bool soft() const;
+    static constexpr int softBend = 16;
+
     /// Squares of `solidTile` pixels a side, laid on a grid that begins `phaseAcross` and `phaseDown`
     /// pixels (each below `solidTile`) before the pixels do, that are opaque throughout: as columns and rows
     /// of that grid, joined along their rows. Kept for the last phase asked for, on the game's thread.
@@ -91,6 +98,7 @@ private:
         std::vector<Rect> tiles;
     };
     mutable std::shared_ptr<const SolidTiles> solidTiles_;
+    mutable std::optional<bool> soft_;
 };
 
 std::uint32_t pixelOf(const Color& color);
