@@ -131,9 +131,11 @@ void stretchOver(const Pixels& source, int left, int top, double scale, Pixels& 
                  std::uint8_t alpha) {
     if (rect.empty() || alpha == 0) return;
     const int count = rect.width();
-    std::vector<std::int32_t> befores(static_cast<std::size_t>(count)), weights(befores.size());
-    for (int at = 0; at < count; ++at) {
-        const Tap tap = tapAt(rect.left + at, left, scale, source.width());
+    // Up to a whole eight, the last pixels' taps once more.
+    std::vector<std::int32_t> befores(static_cast<std::size_t>(count + 7) / 8 * 8), weights(befores.size());
+    for (std::size_t at = 0; at < befores.size(); ++at) {
+        const Tap tap =
+            tapAt(rect.left + std::min(static_cast<int>(at), count - 1), left, scale, source.width());
         befores[at] = tap.before;
         weights[at] = tap.weight | tap.weight << 16;
     }
@@ -151,14 +153,24 @@ void stretchOver(const Pixels& source, int left, int top, double scale, Pixels& 
                     static_cast<std::size_t>(last - first + 1) * 4, down.weight);
         std::fill(line.begin() + last + 1, line.end(), line[last]);
         std::uint32_t* const out = target.row(y) + rect.left;
-        int at = 0;
-        if (byEights)
-            at = alpha == 0xFF
-                     ? overByEights<false>(line.data(), befores.data(), weights.data(), alpha, out, count)
-                     : overByEights<true>(line.data(), befores.data(), weights.data(), alpha, out, count);
-        for (; at < count; ++at)
-            out[at] = overOne(line[befores[at]], line[befores[at] + 1],
-                              static_cast<std::uint16_t>(weights[at]), alpha, out[at]);
+        if (!byEights) {
+            for (int at = 0; at < count; ++at)
+                out[at] = overOne(line[befores[at]], line[befores[at] + 1],
+                                  static_cast<std::uint16_t>(weights[at]), alpha, out[at]);
+            continue;
+        }
+        const auto layEights = [&](int from, std::uint32_t* onto, int pixels) {
+            return alpha == 0xFF
+                       ? overByEights<false>(line.data(), &befores[from], &weights[from], alpha, onto, pixels)
+                       : overByEights<true>(line.data(), &befores[from], &weights[from], alpha, onto, pixels);
+        };
+        // The last few are laid as an eight of their own, beside the row.
+        if (const int at = layEights(0, out, count); at < count) {
+            std::uint32_t tail[8]{};
+            std::copy(out + at, out + count, tail);
+            layEights(at, tail, 8);
+            std::copy(tail, tail + (count - at), out + at);
+        }
     }
 }
 
