@@ -16,14 +16,32 @@ struct Tap {
     std::uint16_t weight;
 };
 
-Tap tapAt(int pixel, int offset, double scale, int length) {
-    // In the source's pixels, from the centre of its first.
-    const double at = (pixel + 0.5) / scale - offset - 0.5;
-    const double before = std::floor(at);
-    if (before < 0) return {0, 0};
-    if (before >= length - 1) return {length - 1, 0};
-    return {static_cast<int>(before), static_cast<std::uint16_t>((at - before) * 256 + 0.5)};
-}
+/// Where each pixel of the target samples the source, along one axis: worked out from the pixel alone, in
+/// fixed point, so that a pixel samples alike in any part of the frame.
+class Axis {
+public:
+    Axis(int offset, double scale, int length)
+        : half_(std::llround(std::ldexp(0.5 / scale, fractionBits))),
+          start_(std::llround(std::ldexp(offset + 0.5, fractionBits))),
+          length_(length) {}
+
+    Tap at(int pixel) const {
+        // In the source's pixels, from the centre of its first.
+        const std::int64_t at = (2 * std::int64_t{pixel} + 1) * half_ - start_;
+        const std::int64_t before = at >> fractionBits;
+        if (before < 0) return {0, 0};
+        if (before >= length_ - 1) return {length_ - 1, 0};
+        constexpr std::int64_t fraction = (std::int64_t{1} << fractionBits) - 1;
+        constexpr std::int64_t rounding = std::int64_t{1} << (fractionBits - 9);
+        return {static_cast<int>(before),
+                static_cast<std::uint16_t>(((at & fraction) + rounding) >> (fractionBits - 8))};
+    }
+
+private:
+    static constexpr int fractionBits = 24;
+    std::int64_t half_, start_;
+    int length_;
+};
 
 /// `from` × (256 − `weight`) + `to` × `weight`, over 256, rounded.
 inline std::uint8_t between(std::uint8_t from, std::uint8_t to, std::uint16_t weight) {
@@ -131,11 +149,11 @@ void stretchOver(const Pixels& source, int left, int top, double scale, Pixels& 
                  std::uint8_t alpha) {
     if (rect.empty() || alpha == 0) return;
     const int count = rect.width();
+    const Axis across(left, scale, source.width()), downward(top, scale, source.height());
     // Up to a whole eight, the last pixels' taps once more.
     std::vector<std::int32_t> befores(static_cast<std::size_t>(count + 7) / 8 * 8), weights(befores.size());
     for (std::size_t at = 0; at < befores.size(); ++at) {
-        const Tap tap =
-            tapAt(rect.left + std::min(static_cast<int>(at), count - 1), left, scale, source.width());
+        const Tap tap = across.at(rect.left + std::min(static_cast<int>(at), count - 1));
         befores[at] = tap.before;
         weights[at] = tap.weight | tap.weight << 16;
     }
@@ -145,7 +163,7 @@ void stretchOver(const Pixels& source, int left, int top, double scale, Pixels& 
     static const bool wideVectors = __builtin_cpu_supports("avx2");
     const bool byEights = wideVectors && scale >= leastStretch;
     for (int y = rect.top; y < rect.bottom; ++y) {
-        const Tap down = tapAt(y, top, scale, source.height());
+        const Tap down = downward.at(y);
         const int lower = std::min(down.before + 1, source.height() - 1);
         betweenRows(reinterpret_cast<const std::uint8_t*>(source.row(down.before) + first),
                     reinterpret_cast<const std::uint8_t*>(source.row(lower) + first),
