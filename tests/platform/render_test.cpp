@@ -481,9 +481,10 @@ std::uint32_t sampledAlone(const Pixels& source, std::int64_t x, std::int64_t y)
 }
 
 TEST(Turning, GivesWhatEachPixelSampledAloneGivesWithinTheSourceAndOnAndBeyondItsEdges) {
-    // Sources large and tiny, turned, grown and shrunk (the last so far that it is sampled a pixel at a
-    // time), onto a target wider than the stretches that are made together, and either around the source or
-    // shifted so that it runs off the target.
+    // Sources large and tiny, turned, grown and shrunk (by ten, too far to be made sixteen pixels at a time
+    // but not eight, and by twenty, so far that it is sampled a pixel at a time), onto a target wider than
+    // the stretches that are made together, and either around the source or shifted so that it runs off
+    // the target.
     std::mt19937 random(17);
     const auto noise = [&](int width, int height) {
         Pixels pixels(width, height);
@@ -493,9 +494,9 @@ TEST(Turning, GivesWhatEachPixelSampledAloneGivesWithinTheSourceAndOnAndBeyondIt
     };
     const auto fixed = [](double value) { return std::llround(std::ldexp(value, 24)); };
     Pixels target(77, 23);
-    for (const Pixels& source : {noise(53, 41), noise(1, 1), noise(2, 3), noise(90, 9)}) {
+    for (const Pixels& source : {noise(53, 41), noise(1, 1), noise(2, 3), noise(90, 9), noise(400, 30)}) {
         for (const double degrees : {0.0, 7.0, 30.0, 45.0, 90.0, 135.0, 180.0, 200.0, 270.0, -33.0}) {
-            for (const double scale : {0.7, 1.0, 1.4, 20.0}) {
+            for (const double scale : {0.7, 1.0, 1.4, 10.0, 20.0}) {
                 for (const Point shift : {Point{0, 0}, Point{-30, 12}}) {
                     const Transform toSource =
                         Transform::placing({source.width() / 2.0, source.height() / 2.0}, degrees, scale,

@@ -55,7 +55,18 @@ Pair pairAt(const Pixels& source, std::int64_t x, std::int64_t y) {
     return pair;
 }
 
+// GCC's own AVX-512 functions start some results from a vector left undefined, which it then warns of.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+
 #define BY_EIGHTS __attribute__((target("avx2"), always_inline)) inline
+#define BY_SIXTEENS __attribute__((target("avx2,avx512f,avx512bw"), always_inline)) inline
+
+// Eight or sixteen pixels are made from their neighbours' pairs, read as they lie (a gather of the same takes
+// longer), with each pair widened to 16 bits a channel: in every 128 bits, the pairs of two pixels. Packing
+// two such halves puts their pixels in an order that the order of reading undoes: the first half holds
+// pixels 0, 1, 4, 5, ... and the second 2, 3, 6, 7, ...
 
 /// `mixed`, for eight pairs of channels at a time.
 BY_EIGHTS __m256i mixedByEights(__m256i from, __m256i to, __m256i weight) {
@@ -63,56 +74,98 @@ BY_EIGHTS __m256i mixedByEights(__m256i from, __m256i to, __m256i weight) {
         _mm256_add_epi16(_mm256_slli_epi16(from, 8), _mm256_mullo_epi16(_mm256_sub_epi16(to, from), weight)),
         8);
 }
+BY_SIXTEENS __m512i mixedBySixteens(__m512i from, __m512i to, __m512i weight) {
+    return _mm512_srli_epi16(
+        _mm512_add_epi16(_mm512_slli_epi16(from, 8), _mm512_mullo_epi16(_mm512_sub_epi16(to, from), weight)),
+        8);
+}
 
-/// The weights of eight positions, each in both halves of its lane.
+/// The weights of eight or sixteen positions, each in both halves of its lane.
 BY_EIGHTS __m256i weightsByEights(__m256i fractions) {
     const __m256i weight =
         _mm256_and_si256(_mm256_srli_epi32(fractions, fractionBits - 8), _mm256_set1_epi32(0xFF));
     return _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16));
 }
-
-/// The bytes, or the weights, of the pixels at the lower or the upper half of each lane, widened to words.
-template <bool upperHalf>
-BY_EIGHTS __m256i widenedByEights(__m256i four) {
-    return upperHalf ? _mm256_unpackhi_epi8(four, _mm256_setzero_si256())
-                     : _mm256_unpacklo_epi8(four, _mm256_setzero_si256());
-}
-template <bool upperHalf>
-BY_EIGHTS __m256i spreadByEights(__m256i weights) {
-    return upperHalf ? _mm256_unpackhi_epi32(weights, weights) : _mm256_unpacklo_epi32(weights, weights);
+BY_SIXTEENS __m512i weightsBySixteens(__m512i fractions) {
+    const __m512i weight =
+        _mm512_and_si512(_mm512_srli_epi32(fractions, fractionBits - 8), _mm512_set1_epi32(0xFF));
+    return _mm512_or_si512(weight, _mm512_slli_epi32(weight, 16));
 }
 
-/// Half of eight pixels, mixed from their neighbours: those at the lower or the upper half of each lane.
-template <bool upperHalf>
-BY_EIGHTS __m256i halfByEights(const __m256i (&neighbours)[4], __m256i across, __m256i down) {
-    const __m256i vertical = spreadByEights<upperHalf>(down);
-    const __m256i left = mixedByEights(widenedByEights<upperHalf>(neighbours[0]),
-                                       widenedByEights<upperHalf>(neighbours[2]), vertical);
-    const __m256i right = mixedByEights(widenedByEights<upperHalf>(neighbours[1]),
-                                        widenedByEights<upperHalf>(neighbours[3]), vertical);
-    return mixedByEights(left, right, spreadByEights<upperHalf>(across));
+/// The pairs at `first` and at `second`, side by side.
+BY_EIGHTS __m128i twoPairs(const std::uint32_t* first, const std::uint32_t* second) {
+    const __m128i one = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first));
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(one), reinterpret_cast<const double*>(second)));
+}
+
+/// The pairs at pixels 0, 1, 4 and 5 of `index`, and for sixteen, 8, 9, 12 and 13 too.
+BY_EIGHTS __m256i fourPairs(const std::uint32_t* row, const int* index) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(row + index[0], row + index[1])),
+                                   twoPairs(row + index[4], row + index[5]), 1);
+}
+BY_SIXTEENS __m512i eightPairs(const std::uint32_t* row, const int* index) {
+    return _mm512_inserti64x4(_mm512_castsi256_si512(fourPairs(row, index)), fourPairs(row, index + 8), 1);
+}
+
+/// The left and the right sides of half of the pixels at `index`, each mixed from its pairs above and below.
+struct SidesOfEight {
+    __m256i left, right;
+};
+struct SidesOfSixteen {
+    __m512i left, right;
+};
+template <int half>
+BY_EIGHTS SidesOfEight sidesByEights(const std::uint32_t* source, std::int64_t width, const int* index,
+                                     __m256i down) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i upper = fourPairs(source, index + 2 * half),
+                  lower = fourPairs(source + width, index + 2 * half);
+    const __m256i first = mixedByEights(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero),
+                                        _mm256_shuffle_epi32(down, half == 0 ? 0x00 : 0xAA));
+    const __m256i second = mixedByEights(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero),
+                                         _mm256_shuffle_epi32(down, half == 0 ? 0x55 : 0xFF));
+    return {_mm256_unpacklo_epi64(first, second), _mm256_unpackhi_epi64(first, second)};
+}
+template <int half>
+BY_SIXTEENS SidesOfSixteen sidesBySixteens(const std::uint32_t* source, std::int64_t width, const int* index,
+                                           __m512i down) {
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i upper = eightPairs(source, index + 2 * half),
+                  lower = eightPairs(source + width, index + 2 * half);
+    const __m512i first =
+        mixedBySixteens(_mm512_unpacklo_epi8(upper, zero), _mm512_unpacklo_epi8(lower, zero),
+                        _mm512_shuffle_epi32(down, half == 0 ? _MM_PERM_AAAA : _MM_PERM_CCCC));
+    const __m512i second =
+        mixedBySixteens(_mm512_unpackhi_epi8(upper, zero), _mm512_unpackhi_epi8(lower, zero),
+                        _mm512_shuffle_epi32(down, half == 0 ? _MM_PERM_BBBB : _MM_PERM_DDDD));
+    return {_mm512_unpacklo_epi64(first, second), _mm512_unpackhi_epi64(first, second)};
+}
+
+/// Fetches early the upper left neighbours at `aheadOf`, which the next block of columns will read. Turned,
+/// the pixels of a row lie on as many rows of the source, but every other one is near enough to the last:
+/// the row below it, and the pixel beside it, mostly come in with another's.
+BY_EIGHTS void readAheadOf(const std::uint32_t* source, const int* aheadOf, int count) {
+    for (int at = 0; at < count; at += 2)
+        _mm_prefetch(reinterpret_cast<const char*>(source + aheadOf[at]), _MM_HINT_T0);
 }
 
 /// Where all four neighbours lie within the source, from (`x`, `y`) by (`stepX`, `stepY`): eight pixels at a
 /// time, by the same arithmetic as `interpolated`, for as many eights as `count` holds. Returns how many
-/// pixels it made.
+/// pixels it made. `ahead` steps on, what the pixels will read is fetched early, unless it is 0.
 __attribute__((target("avx2"))) int sampleInsideByEights(const std::uint32_t* source, std::int64_t width,
                                                          std::int64_t x, std::int64_t y, std::int64_t stepX,
                                                          std::int64_t stepY, std::int64_t height,
-                                                         std::uint32_t* out, int count) {
+                                                         std::uint32_t* out, int count, int ahead) {
     // The part of a position below the whole pixel, plus up to seven steps, stays within 32 bits.
     constexpr std::int64_t fraction = (std::int64_t{1} << fractionBits) - 1;
-    constexpr int ahead = 32;
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i acrossSteps = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepX)));
     const __m256i downSteps = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepY)));
     const __m256i rowLength = _mm256_set1_epi32(static_cast<int>(width));
-    const __m256i one = _mm256_set1_epi32(1);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i aheadShift = _mm256_set1_epi32(
         static_cast<int>(((ahead * stepY) >> fractionBits) * width + ((ahead * stepX) >> fractionBits)));
     const __m256i lastUpperLeft = _mm256_set1_epi32(static_cast<int>(width * (height - 1) - 1));
-    const auto* pixels = reinterpret_cast<const int*>(source);
     int at = 0;
     for (; at + 8 <= count; at += 8, x += 8 * stepX, y += 8 * stepY) {
         const __m256i partX =
@@ -123,33 +176,75 @@ __attribute__((target("avx2"))) int sampleInsideByEights(const std::uint32_t* so
         const __m256i wholeY = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(y >> fractionBits)),
                                                 _mm256_srai_epi32(partY, fractionBits));
         const __m256i upperLeft = _mm256_add_epi32(_mm256_mullo_epi32(wholeY, rowLength), wholeX);
-        const __m256i lowerLeft = _mm256_add_epi32(upperLeft, rowLength);
-        const __m256i neighbours[4] = {_mm256_i32gather_epi32(pixels, upperLeft, 4),
-                                       _mm256_i32gather_epi32(pixels, _mm256_add_epi32(upperLeft, one), 4),
-                                       _mm256_i32gather_epi32(pixels, lowerLeft, 4),
-                                       _mm256_i32gather_epi32(pixels, _mm256_add_epi32(lowerLeft, one), 4)};
-        const __m256i across = weightsByEights(partX), down = weightsByEights(partY);
-        {
-            // What the same eight of the next columns will read, each of them: turned, they may lie on
-            // as many rows.
+        alignas(32) int index[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index), upperLeft);
+        if (ahead != 0) {
             alignas(32) int aheadOf[8];
             _mm256_store_si256(
                 reinterpret_cast<__m256i*>(aheadOf),
                 _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(upperLeft, aheadShift), zero),
                                  lastUpperLeft));
-            for (const int index : aheadOf) {
-                _mm_prefetch(reinterpret_cast<const char*>(source + index), _MM_HINT_T0);
-                _mm_prefetch(reinterpret_cast<const char*>(source + index + width), _MM_HINT_T0);
-            }
+            readAheadOf(source, aheadOf, 8);
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at),
-                            _mm256_packus_epi16(halfByEights<false>(neighbours, across, down),
-                                                halfByEights<true>(neighbours, across, down)));
+        const __m256i across = weightsByEights(partX), down = weightsByEights(partY);
+        const SidesOfEight sides[2] = {sidesByEights<0>(source, width, index, down),
+                                       sidesByEights<1>(source, width, index, down)};
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(out + at),
+            _mm256_packus_epi16(
+                mixedByEights(sides[0].left, sides[0].right, _mm256_unpacklo_epi32(across, across)),
+                mixedByEights(sides[1].left, sides[1].right, _mm256_unpackhi_epi32(across, across))));
     }
     return at;
 }
 
+/// `sampleInsideByEights`, sixteen at a time, for steps of half the length.
+__attribute__((target("avx2,avx512f,avx512bw"))) int sampleInsideBySixteens(
+    const std::uint32_t* source, std::int64_t width, std::int64_t x, std::int64_t y, std::int64_t stepX,
+    std::int64_t stepY, std::int64_t height, std::uint32_t* out, int count, int ahead) {
+    constexpr std::int64_t fraction = (std::int64_t{1} << fractionBits) - 1;
+    const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i acrossSteps = _mm512_mullo_epi32(lanes, _mm512_set1_epi32(static_cast<int>(stepX)));
+    const __m512i downSteps = _mm512_mullo_epi32(lanes, _mm512_set1_epi32(static_cast<int>(stepY)));
+    const __m512i rowLength = _mm512_set1_epi32(static_cast<int>(width));
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i aheadShift = _mm512_set1_epi32(
+        static_cast<int>(((ahead * stepY) >> fractionBits) * width + ((ahead * stepX) >> fractionBits)));
+    const __m512i lastUpperLeft = _mm512_set1_epi32(static_cast<int>(width * (height - 1) - 1));
+    int at = 0;
+    for (; at + 16 <= count; at += 16, x += 16 * stepX, y += 16 * stepY) {
+        const __m512i partX =
+            _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(x & fraction)), acrossSteps);
+        const __m512i partY = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(y & fraction)), downSteps);
+        const __m512i wholeX = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(x >> fractionBits)),
+                                                _mm512_srai_epi32(partX, fractionBits));
+        const __m512i wholeY = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(y >> fractionBits)),
+                                                _mm512_srai_epi32(partY, fractionBits));
+        const __m512i upperLeft = _mm512_add_epi32(_mm512_mullo_epi32(wholeY, rowLength), wholeX);
+        alignas(64) int index[16];
+        _mm512_store_si512(index, upperLeft);
+        if (ahead != 0) {
+            alignas(64) int aheadOf[16];
+            _mm512_store_si512(
+                aheadOf, _mm512_min_epi32(_mm512_max_epi32(_mm512_add_epi32(upperLeft, aheadShift), zero),
+                                          lastUpperLeft));
+            readAheadOf(source, aheadOf, 16);
+        }
+        const __m512i across = weightsBySixteens(partX), down = weightsBySixteens(partY);
+        const SidesOfSixteen sides[2] = {sidesBySixteens<0>(source, width, index, down),
+                                         sidesBySixteens<1>(source, width, index, down)};
+        _mm512_storeu_si512(
+            out + at,
+            _mm512_packus_epi16(
+                mixedBySixteens(sides[0].left, sides[0].right, _mm512_unpacklo_epi32(across, across)),
+                mixedBySixteens(sides[1].left, sides[1].right, _mm512_unpackhi_epi32(across, across))));
+    }
+    return at;
+}
+
+#undef BY_SIXTEENS
 #undef BY_EIGHTS
+#pragma GCC diagnostic pop
 
 /// Steps along a row, from `first` up to `last`.
 struct Steps {
@@ -190,11 +285,15 @@ void sampleTurned(const Pixels& source, const Transform& toSource, Pixels& targe
     const std::uint32_t* const pixels = source.row(0);
     const int count = target.width();
     // Eights are worked out in 32 bits: a pixel's part and seven steps, which is 16 pixels a step at most,
-    // and the indices of the source's pixels.
+    // and the indices of the source's pixels. Sixteens take fifteen steps, of half as much.
     static const bool wideVectors = __builtin_cpu_supports("avx2");
+    static const bool widestVectors =
+        wideVectors && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
     constexpr std::int64_t longestStep = std::int64_t{1} << (31 - 3);
     const bool byEights = wideVectors && std::abs(stepX) < longestStep && std::abs(stepY) < longestStep &&
                           width * height < std::int64_t{1} << 31;
+    const bool bySixteens =
+        byEights && widestVectors && std::abs(stepX) < longestStep / 2 && std::abs(stepY) < longestStep / 2;
 
     // Along each row, the pixels fall into stretches: beyond the source, where nothing is; on its edge, where
     // some neighbours are missing; and within, where all four are there to be read as they lie.
@@ -220,42 +319,53 @@ void sampleTurned(const Pixels& source, const Transform& toSource, Pixels& targe
         std::fill(out + at.touching.last, out + count, 0);
     }
 
-    // A turned row runs across many rows of the source; a few columns of all the rows at a time keep what
-    // they read close together.
-    constexpr int blockWidth = 32;
-    for (int block = 0; block < count; block += blockWidth) {
-        const Steps columns{block, std::min(block + blockWidth, count)};
-        for (int row = 0; row < target.height(); ++row) {
-            const Row& from = rows[row];
-            std::uint32_t* const out = target.row(row);
-            const auto onEdge = [&](const Steps& steps) {
-                for (int at = steps.first; at < steps.last; ++at) {
-                    const std::int64_t atX = from.x + at * stepX, atY = from.y + at * stepY;
-                    const Pair upper = pairAt(source, atX >> fractionBits, atY >> fractionBits);
-                    const Pair lower = pairAt(source, atX >> fractionBits, (atY >> fractionBits) + 1);
-                    out[at] =
-                        (upper | lower) == 0 ? 0 : interpolated(upper, lower, weightOf(atX), weightOf(atY));
-                }
-            };
-            onEdge(Steps{from.touching.first, from.inside.first} & columns);
-            const Steps inside = from.inside & columns;
-            std::int64_t atX = from.x + inside.first * stepX, atY = from.y + inside.first * stepY;
-            int at = inside.first;
-            if (byEights) {
-                at += sampleInsideByEights(pixels, width, atX, atY, stepX, stepY, height, out + at,
-                                           inside.last - at);
-                atX = from.x + at * stepX;
-                atY = from.y + at * stepY;
-            }
-            for (; at < inside.last; ++at, atX += stepX, atY += stepY) {
-                const std::uint32_t* const near =
-                    pixels + (atY >> fractionBits) * width + (atX >> fractionBits);
-                Pair upper, lower;
-                std::memcpy(&upper, near, sizeof upper);
-                std::memcpy(&lower, near + width, sizeof lower);
+    // A row is made from its stretches; within, by eights or sixteens where the processor can.
+    const auto sampleRow = [&](const Row& from, const Steps& columns, std::uint32_t* out, int ahead) {
+        const auto onEdge = [&](const Steps& steps) {
+            for (int at = steps.first; at < steps.last; ++at) {
+                const std::int64_t atX = from.x + at * stepX, atY = from.y + at * stepY;
+                const Pair upper = pairAt(source, atX >> fractionBits, atY >> fractionBits);
+                const Pair lower = pairAt(source, atX >> fractionBits, (atY >> fractionBits) + 1);
                 out[at] = (upper | lower) == 0 ? 0 : interpolated(upper, lower, weightOf(atX), weightOf(atY));
             }
-            onEdge(Steps{from.inside.last, from.touching.last} & columns);
+        };
+        onEdge(Steps{from.touching.first, from.inside.first} & columns);
+        const Steps inside = from.inside & columns;
+        int at = inside.first;
+        if (bySixteens) {
+            at += sampleInsideBySixteens(pixels, width, from.x + at * stepX, from.y + at * stepY, stepX,
+                                         stepY, height, out + at, inside.last - at, ahead);
+        }
+        if (byEights) {
+            at += sampleInsideByEights(pixels, width, from.x + at * stepX, from.y + at * stepY, stepX, stepY,
+                                       height, out + at, inside.last - at, ahead);
+        }
+        for (std::int64_t atX = from.x + at * stepX, atY = from.y + at * stepY; at < inside.last;
+             ++at, atX += stepX, atY += stepY) {
+            const std::uint32_t* const near = pixels + (atY >> fractionBits) * width + (atX >> fractionBits);
+            Pair upper, lower;
+            std::memcpy(&upper, near, sizeof upper);
+            std::memcpy(&lower, near + width, sizeof lower);
+            out[at] = (upper | lower) == 0 ? 0 : interpolated(upper, lower, weightOf(atX), weightOf(atY));
+        }
+        onEdge(Steps{from.inside.last, from.touching.last} & columns);
+    };
+
+    // A turned row runs across many rows of the source; a few columns of a few rows at a time keep what
+    // they read close together, some tens of kilobytes of it where a pixel of the target is one of the
+    // source. Where the source read in all is more than a core's own cache holds, what the next block will
+    // read is fetched early; below that, the fetching costs more than it saves.
+    constexpr int blockWidth = 64, blockHeight = 64;
+    constexpr double cachedPixels = 1 << 18;
+    const double sourcePixels = std::abs(toSource.a * toSource.d - toSource.b * toSource.c) *
+                                static_cast<double>(count) * target.height();
+    const int ahead = sourcePixels > cachedPixels ? blockWidth : 0;
+    for (int band = 0; band < target.height(); band += blockHeight) {
+        for (int block = 0; block < count; block += blockWidth) {
+            const Steps columns{block, std::min(block + blockWidth, count)};
+            for (int row = band; row < std::min(band + blockHeight, target.height()); ++row) {
+                sampleRow(rows[row], columns, target.row(row), ahead);
+            }
         }
     }
 }
