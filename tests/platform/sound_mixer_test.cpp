@@ -41,6 +41,31 @@ TEST_F(Sound, TracksOverlapEachAtItsOwnVolume) {
     EXPECT_NEAR(loudness(1s) / alone, 1.25, 0.02);
 }
 
+TEST_F(Sound, OnceItsFadeAndVolumeHaveSettledASoundIsItsFileScaledInBothChannels) {
+    std::vector<StereoFrame> file(sampleRate);
+    ASSERT_EQ(SoundSource::open(runtime.system.pathOf(track, Folder::resource))->read(file), file.size());
+    struct Case {
+        double volume;
+        Millis fadeIn;
+        double newVolume;
+    };
+    for (const Case one : {Case{1, {}, 1}, Case{0.25, {}, 0.25}, Case{0.6, 200ms, 0.6}, Case{1, {}, 0.3}}) {
+        mixer.setVolume(3, one.volume);
+        mixer.play(track, 3, 0, one.fadeIn);
+        mixer.setVolume(3, one.newVolume);
+        std::vector<StereoFrame> heard(file.size());
+        mixer.mix(heard);
+        // The volume is followed within a few thousand frames, as is a fade of 200 ms.
+        for (std::size_t index = sampleRate / 4; index < heard.size(); ++index) {
+            ASSERT_EQ(heard[index].left, static_cast<std::int16_t>(file[index].left * one.newVolume))
+                << one.volume << " to " << one.newVolume << " at " << index;
+            ASSERT_EQ(heard[index].right, static_cast<std::int16_t>(file[index].right * one.newVolume))
+                << one.volume << " to " << one.newVolume << " at " << index;
+        }
+        mixer.stop(3);
+    }
+}
+
 TEST_F(Sound, AFadeOutEndsOnTimeWhateverHappensToTheVolume) {
     mixer.play(track, 1, Mixer::forever, 1000ms);
     listen(500ms);

@@ -92,11 +92,20 @@ void SoundMixer::Channel::addTo(std::span<std::array<double, 2>> sums) {
     std::array<StereoFrame, blockFrames> frames;
     const std::size_t count = read(std::span(frames).first(sums.size()));
     if (std::abs(volume - gain) < 1e-6) gain = volume;
-    for (std::size_t index = 0; index < count; ++index) {
-        fade = std::clamp(fade + fadePerFrame, 0.0, 1.0);
-        gain += (volume - gain) * gainFollowing;
-        sums[index][0] += frames[index].left * fade * gain;
-        sums[index][1] += frames[index].right * fade * gain;
+    if (fade == 1 && fadePerFrame >= 0 && gain == volume) {
+        // Most of the time a sound plays on at its volume, where the steps below leave fade and gain as they
+        // are: each frame is only scaled, in vector code, and comes out the same.
+        for (std::size_t index = 0; index < count; ++index) {
+            sums[index][0] += frames[index].left * gain;
+            sums[index][1] += frames[index].right * gain;
+        }
+    } else {
+        for (std::size_t index = 0; index < count; ++index) {
+            fade = std::clamp(fade + fadePerFrame, 0.0, 1.0);
+            gain += (volume - gain) * gainFollowing;
+            sums[index][0] += frames[index].left * fade * gain;
+            sums[index][1] += frames[index].right * fade * gain;
+        }
     }
     if (count < sums.size() || fade == 0) source.reset();
 }
