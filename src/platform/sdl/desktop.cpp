@@ -103,6 +103,8 @@ void Desktop::handle(const SDL_Event& event) {
         system_.requestExit();
     else if (event.type == SDL_WINDOWEVENT)
         handle(event.window);
+    else if (event.type == SDL_DISPLAYEVENT)
+        window_.findFramePeriod();
     else
         sendInput(event, window_, runtime_);
 }
@@ -110,6 +112,8 @@ void Desktop::handle(const SDL_Event& event) {
 void Desktop::handle(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return fitToWindow();
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return window_.findFramePeriod();
         case SDL_WINDOWEVENT_MINIMIZED: return setSuspended(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -120,6 +124,7 @@ void Desktop::handle(const SDL_WindowEvent& event) {
 }
 
 void Desktop::fitToWindow() {
+    window_.findFramePeriod();  // most of it may now lie on another display
     renderer_.setViewport(window_.viewport(), window_.lendPixels());
     runtime_.display.invalidate();
     const Size visible = renderer_.viewport().visible;

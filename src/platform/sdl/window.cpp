@@ -49,6 +49,7 @@ Window::Window(const Options& options) : options_(options), library_(options) {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_ || !SDL_GetWindowSurface(window_.get())) failForWantOfDisplay();
     SDL_SetWindowMinimumSize(window_.get(), leastWidth, leastHeight);
+    findFramePeriod();
 }
 
 render::Viewport Window::viewport() const {
@@ -62,11 +63,11 @@ Point Window::toPixels(int x, int y) const {
     return Point{x, y} * (static_cast<double>(viewport().window.width()) / width);
 }
 
-std::chrono::microseconds Window::framePeriod() const {
+void Window::findFramePeriod() {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
-    return std::chrono::microseconds(std::chrono::seconds(1)) /
-           std::clamp(mode.refresh_rate, usualRefreshRate, highestRefreshRate);
+    framePeriod_ = std::chrono::microseconds(std::chrono::seconds(1)) /
+                   std::clamp(mode.refresh_rate, usualRefreshRate, highestRefreshRate);
 }
 
 void Window::resize(int width, int height) const {

@@ -20,7 +20,10 @@ public:
     render::Viewport viewport() const;
     /// A pointer position in the window's pixels, which a dense display has more of than it has positions.
     Point toPixels(int x, int y) const;
-    std::chrono::microseconds framePeriod() const;
+    /// How long a frame of the display that shows the window lasts, as last found: asking takes long.
+    std::chrono::microseconds framePeriod() const { return framePeriod_; }
+    /// Finds that anew, for when the window has moved, perhaps to another display, or a display changed.
+    void findFramePeriod();
     /// Asks for a new size in pixels, as a player dragging its edge would; the loop takes the change.
     void resize(int width, int height) const;
 
@@ -44,6 +47,7 @@ private:
     std::uint32_t* lent_ = nullptr;
     /// The window's size when its pixels were lent.
     SDL_Point lentFor_{};
+    std::chrono::microseconds framePeriod_{};
 };
 
 }  // namespace platform::sdl
