@@ -221,7 +221,7 @@ std::string Handle::text() const {
 Handle Handle::set(const Pose& pose) const {
     const auto self = node();
     if (!self) return *this;
-    const bool wasShown = self->shown();
+    const double alphaBefore = self->alpha;
     bool changed = false;
     const auto assign = [&](double& property, std::optional<double> value) {
         if (value && std::exchange(property, *value) != *value) changed = true;
@@ -232,7 +232,10 @@ Handle Handle::set(const Pose& pose) const {
     assign(self->yScale, pose.yScale ? pose.yScale : pose.scale);
     assign(self->rotation, pose.rotation);
     if (pose.alpha) assign(self->alpha, std::clamp(*pose.alpha, 0.0, 1.0));
-    if (changed && (wasShown || self->shown())) self->display->invalidate();
+    // Tweens set what holds between steps at every frame, so the groups around it are looked at only for a
+    // change; they are the same before and after it.
+    if (changed && (alphaBefore > 0 || self->alpha > 0) && (!self->parent || self->parent->shown()))
+        self->display->invalidate();
     return *this;
 }
 
