@@ -378,6 +378,32 @@ TEST(Differences, AMoveBeneathAPictureShowsOnlyWhereThePictureIsNotOpaque) {
     }
 }
 
+TEST(Differences, WorkedOutFrameAfterFrameAreThoseOfEachPairAlone) {
+    // Covers come and go, and pictures opaque in places drift beneath and above one another, so that what
+    // hides each tile changes from one list to the next.
+    const Rect frame{0, 0, 310, 240};
+    const Draw ground = placed(picture(320, 240, true), 0, 0);
+    const Draw cover = placed(picture(200, 200, true), 100, 0);
+    const SharedPixels scene = sceneWithSky();
+    const SharedPixels spot = picture(300, 200, false, {40, 40, 50, 50});
+    const std::vector<DrawList> lists{
+        {ground},
+        {ground, placed(spot, 96, 32)},
+        {ground, placed(spot, 96, 32), cover},
+        {ground, cover},  // the spot goes beneath the cover, which changes nothing
+        {ground, cover, placed(scene, 0, 0)},
+        {ground, placed(spot, 96, 32), cover, placed(scene, 14, 7)},
+        {ground, placed(spot, 32, 96), placed(scene, 14, 7)},
+        {placed(scene, 40, -3)},
+        {ground, placed(spot, 0, 0, 0x80), placed(scene, -20, 45)},
+    };
+    std::vector<std::size_t> covers;
+    for (std::size_t at = 1; at < lists.size(); ++at)
+        EXPECT_EQ(differences(lists[at - 1], lists[at], frame, covers),
+                  differences(lists[at - 1], lists[at], frame))
+            << "list " << at;
+}
+
 TEST(Compositing, PartsHiddenByAPictureThatIsOpaqueInPlacesAreMadeAsIfAnew) {
     const SharedPixels scene = sceneWithSky();
     for (const Point& place : scenePlaces) {

@@ -407,9 +407,17 @@ void compositeBand(const DrawList& draws, std::uint32_t ground, Pixels& frame, c
 }  // namespace
 
 std::vector<Rect> differences(const DrawList& before, const DrawList& after, const Rect& bounds) {
+    std::vector<std::size_t> covers;
+    return differences(before, after, bounds, covers);
+}
+
+std::vector<Rect> differences(const DrawList& before, const DrawList& after, const Rect& bounds,
+                              std::vector<std::size_t>& covers) {
     Damage damage(bounds);
-    const auto coversBefore = coversOf(before, damage);
-    const auto coversAfter = coversOf(after, damage);
+    const bool known = covers.size() == static_cast<std::size_t>(damage.columns()) * damage.rows();
+    const auto coversBefore = known ? std::move(covers) : coversOf(before, damage);
+    covers = coversOf(after, damage);
+    const auto& coversAfter = covers;
     // Draws that both lists have, in the same order, change nothing by themselves.
     std::size_t unmatched = 0;
     for (std::size_t at = 0; at < after.size(); ++at) {

@@ -25,6 +25,11 @@ using DrawList = std::vector<Draw>;
 /// do not overlap, on a grid of `damageTile` pixels. A draw counts only where its pixels hold something,
 /// and not in tiles that a draw above it hides, being opaque throughout them.
 std::vector<Rect> differences(const DrawList& before, const DrawList& after, const Rect& bounds);
+/// The same for frames that follow one another, where `before` is the list that came after the last time.
+/// `covers` keeps, from one call to the next, which of a list's draws hide each tile: those of `before`, or
+/// nothing if they are not known, and then those of `after`.
+std::vector<Rect> differences(const DrawList& before, const DrawList& after, const Rect& bounds,
+                              std::vector<std::size_t>& covers);
 constexpr int damageTile = 32;
 
 /// How soon a frame is wanted.

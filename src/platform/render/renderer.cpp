@@ -61,8 +61,10 @@ Renderer::Update Renderer::render(Display& display, Millis now, Haste haste) {
     Flattener flattener(typesetter_, viewport_.screen, false, now);
     flattener.add(display.tree(), viewport_.toWindow);
 
-    Update update{drawn_ ? differences(*drawn_, flattener.draws, frame_.rect()) : std::vector{frame_.rect()},
-                  flattener.loaded, flattener.settleAt};
+    if (!drawn_) covers_.clear();
+    Update update{
+        drawn_ ? differences(*drawn_, flattener.draws, frame_.rect(), covers_) : std::vector{frame_.rect()},
+        flattener.loaded, flattener.settleAt};
     drawn_ = std::move(flattener.draws);
     composite(*drawn_, pixelOf(black), frame_, update.changed, haste);
     return update;

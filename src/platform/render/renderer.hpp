@@ -58,6 +58,8 @@ private:
     Pixels frame_;
     /// What made the frame; nothing while it is blank.
     std::optional<DrawList> drawn_;
+    /// Which of those draws hide each tile of the frame, if that is known.
+    std::vector<std::size_t> covers_;
 };
 
 }  // namespace platform::render
