@@ -70,8 +70,13 @@ Area reachOf(const Node& node) {
 
 }  // namespace
 
-Flattener::Flattener(const Typesetter& typesetter, const Rect& screen, bool exact, Millis now)
-    : typesetter_(typesetter), screen_(screen), exact_(exact), now_(now) {}
+Flattener::Flattener(const Typesetter& typesetter, const Rect& screen, bool exact, Millis now, Room* room)
+    : draws(room ? std::move(room->draws_) : DrawList{}),
+      typesetter_(typesetter),
+      screen_(screen),
+      exact_(exact),
+      now_(now),
+      leaves_(room ? room->leaves_ : ownLeaves_) {}
 
 void Flattener::add(const Node& node, const Transform& outer) {
     collect(node, outer, screen_, 1);
@@ -82,8 +87,9 @@ void Flattener::add(const Node& node, const Transform& outer) {
 
 void Flattener::collect(const Node& node, const Transform& outer, const Rect& clip, double outerAlpha) {
     const double alpha = outerAlpha * node.alpha;
+    if (alpha <= 0) return;  // before its placement is worked out, as for most of what the game keeps hidden
     Transform toFrame = outer * node.toParent();
-    if (alpha <= 0 || !toFrame.invertible()) return;
+    if (!toFrame.invertible()) return;
 
     const auto* group = std::get_if<GroupContent>(&node.content);
     if (!group) {

@@ -14,9 +14,33 @@ namespace platform::render {
 /// Groups stand on whole pixels, so moving one keeps all its rasters good. An object that is scaled or
 /// moved by itself is warped from the raster that it has, and gets a new one when it comes to rest.
 class Flattener {
+    struct Leaf {
+        const Node* node;
+        Transform toFrame;
+        Rect clip;
+        double alpha;
+    };
+
 public:
+    /// Lists that one frame's flattener leaves to the next, emptied, so that a frame much like the last is
+    /// flattened without growing them anew.
+    class Room {
+        friend class Flattener;
+        DrawList draws_;
+        std::vector<Leaf> leaves_;
+
+    public:
+        /// A draw list that is done with, to be emptied and used again.
+        void giveBack(DrawList&& draws) {
+            draws_ = std::move(draws);
+            draws_.clear();
+        }
+    };
+
     /// With `exact`, everything is taken to be at rest. `now` is the time of the frame, on any steady clock.
-    Flattener(const Typesetter& typesetter, const Rect& screen, bool exact, Millis now = {});
+    /// Its lists take the room that `room` has, if given, which must outlive it.
+    Flattener(const Typesetter& typesetter, const Rect& screen, bool exact, Millis now = {},
+              Room* room = nullptr);
 
     /// `outer` leads from the parent's space to the frame's pixels.
     void add(const Node& node, const Transform& outer);
@@ -28,13 +52,6 @@ public:
     bool loaded = false;
 
 private:
-    struct Leaf {
-        const Node* node;
-        Transform toFrame;
-        Rect clip;
-        double alpha;
-    };
-
     void collect(const Node& node, const Transform& outer, const Rect& clip, double outerAlpha);
     void decodeAhead() const;
     void addLeaf(const Leaf& leaf);
@@ -44,7 +61,8 @@ private:
     Rect screen_;
     bool exact_;
     Millis now_;
-    std::vector<Leaf> leaves_;
+    std::vector<Leaf> ownLeaves_;
+    std::vector<Leaf>& leaves_;
 };
 
 }  // namespace platform::render

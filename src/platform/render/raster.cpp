@@ -182,14 +182,15 @@ Raster rasterizeImage(const Node& node, const ImageContent& image, const Transfo
 
 }  // namespace
 
-std::vector<PictureNeed> picturesOf(const Node& node, const Transform& toGrid) {
+PictureNeeds picturesOf(const Node& node, const Transform& toGrid) {
     const auto* image = std::get_if<ImageContent>(&node.content);
     if (!image || !image->bitmap) return {};
-    std::vector<PictureNeed> needs{{&static_cast<Picture&>(*image->bitmap),
-                                    widthOf(*image->bitmap, image->frame, node.box(), toGrid.a)}};
+    PictureNeeds needs;
+    needs.add({&static_cast<Picture&>(*image->bitmap),
+               widthOf(*image->bitmap, image->frame, node.box(), toGrid.a)});
     if (image->mask)
-        needs.push_back({&static_cast<Picture&>(*image->mask),
-                         widthOf(*image->mask, std::nullopt, maskAreaOf(node, *image), toGrid.a)});
+        needs.add({&static_cast<Picture&>(*image->mask),
+                   widthOf(*image->mask, std::nullopt, maskAreaOf(node, *image), toGrid.a)});
     return needs;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/node.hpp"
@@ -27,7 +28,16 @@ struct PictureNeed {
     Picture* picture;
     double width;
 };
+/// A picture and its mask at most. Asked for every object of every frame, so kept off the heap.
+struct PictureNeeds {
+    std::array<PictureNeed, 2> needs{};
+    std::size_t count = 0;
+
+    const PictureNeed* begin() const { return needs.data(); }
+    const PictureNeed* end() const { return needs.data() + count; }
+    void add(const PictureNeed& need) { needs[count++] = need; }
+};
 /// The pictures that `rasterize` draws for the node on that grid, so that they can be decoded beforehand.
-std::vector<PictureNeed> picturesOf(const Node& node, const Transform& toGrid);
+PictureNeeds picturesOf(const Node& node, const Transform& toGrid);
 
 }  // namespace platform::render

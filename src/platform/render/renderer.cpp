@@ -58,13 +58,14 @@ void Renderer::setViewport(const Viewport& viewport, std::uint32_t* memory) {
 }
 
 Renderer::Update Renderer::render(Display& display, Millis now, Haste haste) {
-    Flattener flattener(typesetter_, viewport_.screen, false, now);
+    Flattener flattener(typesetter_, viewport_.screen, false, now, &room_);
     flattener.add(display.tree(), viewport_.toWindow);
 
     if (!drawn_) covers_.clear();
     Update update{
         drawn_ ? differences(*drawn_, flattener.draws, frame_.rect(), covers_) : std::vector{frame_.rect()},
         flattener.loaded, flattener.settleAt};
+    if (drawn_) room_.giveBack(std::move(*drawn_));
     drawn_ = std::move(flattener.draws);
     composite(*drawn_, pixelOf(black), frame_, update.changed, haste);
     return update;

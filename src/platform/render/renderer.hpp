@@ -6,6 +6,7 @@
 #include "platform/display.hpp"
 #include "platform/picture_index.hpp"
 #include "platform/render/compositor.hpp"
+#include "platform/render/flattener.hpp"
 #include "platform/render/picture.hpp"
 #include "platform/render/typesetter.hpp"
 #include "platform/render/viewport.hpp"
@@ -60,6 +61,8 @@ private:
     std::optional<DrawList> drawn_;
     /// Which of those draws hide each tile of the frame, if that is known.
     std::vector<std::size_t> covers_;
+    /// The lists that made the frame before, for the next.
+    Flattener::Room room_;
 };
 
 }  // namespace platform::render
