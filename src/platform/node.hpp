@@ -43,14 +43,15 @@ struct Node : std::enable_shared_from_this<Node> {
     std::vector<std::shared_ptr<Node>> children;  ///< bottom to top
     std::weak_ptr<Scope> scope;                   ///< owns its tweens and listeners
 
-    std::variant<GroupContent, ImageContent, ShapeContent, TextContent> content;
-    Size size;
-    Point anchor{0.5, 0.5};
-    Fill fill;  ///< of a shape or text; an image is tinted by it
-    Stroke stroke;
-
+    // Read of every object in every frame, hidden or not, so they lie together, before the content.
     Point position;
     double xScale = 1, yScale = 1, rotation = 0, alpha = 1;
+    Size size;
+    Point anchor{0.5, 0.5};
+
+    std::variant<GroupContent, ImageContent, ShapeContent, TextContent> content;
+    Fill fill;  ///< of a shape or text; an image is tinted by it
+    Stroke stroke;
 
     bool hitTestable = false;
     bool enabled = true;
