@@ -378,6 +378,49 @@ TEST(Differences, AMoveBeneathAPictureShowsOnlyWhereThePictureIsNotOpaque) {
     }
 }
 
+TEST(Differences, AMoveBeneathATurnedPictureShowsOnlyWhereWhatItSamplesThereIsNotAllOpaque) {
+    // A square turned about the frame's middle, opaque but for a clear hole at its centre.
+    auto square = std::make_shared<Pixels>(200, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            square->row(y)[x] = std::hypot(x - 99.5, y - 99.5) < 20 ? 0 : 0xFF336699U;
+    const Transform toFrame = Transform::placing({160, 120}, 30, 1, 1) * Transform::shift({-100, -100});
+    const Draw turned{Rect::around(toFrame.around(square->rect().area())), square, toFrame.inverse(),
+                      0xFF000000U};
+    const Rect frame{0, 0, 320, 240};
+    const auto beneath = [&](int left) {
+        return Draw{{left, 40, left + 240, 200}, nullptr, {}, 0xFFFF0000U};
+    };
+    const auto changed = differences({beneath(40), turned}, {beneath(48), turned}, frame);
+    int shown = 0;
+    for (int y = 0; y < frame.bottom; y += damageTile)
+        for (int x = 0; x < frame.right; x += damageTile) {
+            const Rect tile = Rect{x, y, x + damageTile, y + damageTile} & frame;
+            const bool marked =
+                std::ranges::any_of(changed, [&](const Rect& rect) { return (rect & tile) == tile; });
+            shown += marked;
+            // Whether all of the tile lies within the square, a pixel's reach in, and well clear of the hole:
+            // what is judged opaque goes by squares of a few pixels, around the upright box of what a tile
+            // reads.
+            bool opaque = true;
+            for (const Point corner :
+                 {Point{tile.left - 2.0, tile.top - 2.0}, Point{tile.right + 2.0, tile.top - 2.0},
+                  Point{tile.left - 2.0, tile.bottom + 2.0}, Point{tile.right + 2.0, tile.bottom + 2.0}}) {
+                const Point at = toFrame.inverse()(corner);
+                opaque = opaque && at.x > 0 && at.y > 0 && at.x < 200 && at.y < 200;
+            }
+            const double nearest = std::hypot(std::clamp(160.0, 1.0 * tile.left, 1.0 * tile.right) - 160,
+                                              std::clamp(120.0, 1.0 * tile.top, 1.0 * tile.bottom) - 120);
+            if (opaque && nearest > 40) {
+                EXPECT_FALSE(marked) << "tile " << x << "," << y;
+            }
+            if (nearest < 20) {
+                EXPECT_TRUE(marked) << "through the hole, tile " << x << "," << y;
+            }
+        }
+    EXPECT_GT(shown, 4) << "beside the square";
+}
+
 TEST(Differences, WorkedOutFrameAfterFrameAreThoseOfEachPairAlone) {
     // Covers come and go, and pictures opaque in places drift beneath and above one another, so that what
     // hides each tile changes from one list to the next.

@@ -265,10 +265,17 @@ bool fadesOpaque(const Draw& draw, const Rect& part) {
     return draw.pixels->solidWithin(part.moved(-onFrame.left, -onFrame.top));
 }
 
+/// A turned picture laid without a fade, as a windmill's sail, hides what lies beneath it where all that
+/// sampling it there reads is opaque.
+bool hidesTurned(const Draw& draw, const Rect& rect) {
+    return draw.pixels && !draw.toPixels.isUpright() && isSolid(draw.color) &&
+           draw.pixels->solidWithin(Rect::around(draw.toPixels.around(rect.area()).grown(1)));
+}
+
 /// Whether the draw hides all of `rect`, which lies within the frame.
 bool hides(const Draw& draw, const Rect& rect) {
     if ((draw.rect & rect) != rect) return false;
-    if (hidesItsRect(draw)) return true;
+    if (hidesItsRect(draw) || hidesTurned(draw, rect)) return true;
     if (!hidesInPlaces(draw)) return false;
     const Rect onFrame = placeOf(draw);
     return draw.pixels->solidWithin(rect.moved(-onFrame.left, -onFrame.top));
@@ -288,6 +295,11 @@ std::vector<std::size_t> coversOf(const DrawList& draws, const Damage& damage) {
         const Draw& draw = draws[at];
         const Rect tiles = damage.tilesWithin(draw.rect);
         if (hidesItsRect(draw)) cover(tiles, at + 1);
+        if (!draw.toPixels.isUpright() && isSolid(draw.color))
+            for (int row = tiles.top; row < tiles.bottom; ++row)
+                for (int column = tiles.left; column < tiles.right; ++column)
+                    if (hidesTurned(draw, damage.tileAt(column, row)))
+                        covers[damage.index(column, row)] = at + 1;
         if (!hidesInPlaces(draw) || tiles.empty()) continue;
         // The picture's own grid of opaque squares, moved onto the frame's tiles.
         const Rect onFrame = placeOf(draw);
@@ -445,6 +457,7 @@ void composite(const DrawList& draws, std::uint32_t ground, Pixels& frame, const
             draw.pixels->findSolid();
         } else if (draw.pixels && !draw.toPixels.isUpright()) {
             draw.pixels->soft();
+            draw.pixels->findSolid();
         }
     std::int64_t pixels = 0;
     for (const Rect& rect : rects) pixels += rect.pixelCount();
