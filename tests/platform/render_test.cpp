@@ -168,6 +168,18 @@ TEST_F(Rendering, APictureThatBeginsToTurnIsTurnedFromItsOwnPixelsWhereTheFrameW
     EXPECT_EQ(drawnFrom(), 100);
     image.setRotation(0);
     EXPECT_EQ(drawnFrom(), 100) << "passing upright, as it goes round";
+
+    // A picture finer than the frame wants is turned from what was made for it upright while it moves:
+    // making it anew would hold up the frame.
+    image.remove();
+    const Handle fine =
+        root.image(picture(400, 400, [](int x, int) { return x < 200 ? red : blue; }), {300, 300})
+            .setScale(0.25);
+    headless.drawFrame();
+    const int upright = drawnFrom();
+    EXPECT_LT(upright, 400);
+    fine.setRotation(10);
+    EXPECT_EQ(drawnFrom(), upright);
 }
 
 TEST_F(Rendering, APatchCutFromABackgroundLeavesNoSeam) {

@@ -164,10 +164,12 @@ const Raster& Flattener::rasterOf(const Node& node, const Transform& toFrame) {
     if (before != toFrame) cache.stillSince = now_;
     const bool moving = !exact_ && now_ < cache.stillSince + settleTime;
 
-    // One that begins to turn is made anew for turning, once: what was made for it upright may be much finer
-    // than its picture, and slower to turn.
+    // One that begins to turn is turned from its picture's own pixels where those are coarser than what was
+    // made for it upright: they cost nothing to make, and are quicker to turn. Anything else made anew
+    // would hold up the frame, so what there is serves until the object rests.
     const bool turned = !toFrame.isUpright();
-    if (cache.raster.pixels && cache.frame == frame && (cache.turned || !turned)) {
+    const bool turnsFromPicture = turned && !cache.turned && turnsFromItsPicture(node, grid);
+    if (cache.raster.pixels && cache.frame == frame && !turnsFromPicture) {
         const Transform change = grid * cache.madeFor.inverse();
         if (change.isWholeShift()) return cache.raster;
         // One that only moves gets a raster of its own size once, which it can then be moved with.

@@ -56,6 +56,10 @@ bool Picture::wants(double width) const {
     return !decoded_ || (!decoded_->finest && decoded_->span.width < width - 0.01);
 }
 
+bool Picture::coarserThan(double width) const {
+    return decoded_ && decoded_->finest && decoded_->span.width < width - 0.01;
+}
+
 void Picture::take(std::optional<Decoded> decoded) {
     decoded_ = std::move(decoded);
     if (!decoded_) {

@@ -27,6 +27,8 @@ public:
     const Decoded& decoded(double width);
     /// Whether `decoded(width)` would decode the file.
     bool wants(double width) const;
+    /// Decoded whole already, and still fewer than `width` pixels across.
+    bool coarserThan(double width) const;
     const std::string& file() const { return file_; }
     /// What `decode` made of the file, decoded in advance.
     void take(std::optional<Decoded> decoded);

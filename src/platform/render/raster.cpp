@@ -156,16 +156,27 @@ void applyMask(const Node& node, const ImageContent& image, const Sheet& sheet) 
     multiply(*sheet.pixels, [&](int x, int y) { return (mask.row(y)[x] >> 8U & 0xFFU) * 0x01010101U; });
 }
 
+/// Drawn as its picture is, without a frame, a mask, a border or a tint: it may be laid from the picture's
+/// own pixels.
+bool plainly(const Node& node, const ImageContent& image) {
+    return !image.frame && !image.mask && node.stroke.width <= 0 && node.fill.top == white;
+}
+
+/// The picture's own pixels are coarser than the grid wants.
+bool coarserThan(const PlacedPicture& picture, const Transform& toGrid) {
+    return picture.source.toPixels.a < toGrid.a;
+}
+
 Raster rasterizeImage(const Node& node, const ImageContent& image, const Transform& toGrid, double mostPixels,
                       bool turned) {
     const PlacedPicture picture(*image.bitmap, image.frame, node.box(), toGrid.a);
     const bool bordered = node.stroke.width > 0;
     const bool tinted = node.fill.top != white;
-    if (!image.frame && !image.mask && !bordered && !tinted) {
+    if (plainly(node, image)) {
         const bool huge =
             static_cast<double>(Rect::nearest(toGrid.around(picture.area)).pixelCount()) > mostPixels;
-        const bool coarser = turned && picture.source.toPixels.a < toGrid.a;
-        if (huge || coarser || (toGrid * picture.source.toPixels.inverse()).isWholeShift())
+        if (huge || (turned && coarserThan(picture, toGrid)) ||
+            (toGrid * picture.source.toPixels.inverse()).isWholeShift())
             return picture.source;
     }
 
@@ -192,6 +203,14 @@ PictureNeeds picturesOf(const Node& node, const Transform& toGrid) {
         needs.add({&static_cast<Picture&>(*image->mask),
                    widthOf(*image->mask, std::nullopt, maskAreaOf(node, *image), toGrid.a)});
     return needs;
+}
+
+bool turnsFromItsPicture(const Node& node, const Transform& toGrid) {
+    // Asked as the object moves, so it decodes nothing: a picture not yet decoded whole may be finer.
+    const auto* image = std::get_if<ImageContent>(&node.content);
+    return image && image->bitmap && plainly(node, *image) &&
+           static_cast<const Picture&>(*image->bitmap)
+               .coarserThan(widthOf(*image->bitmap, image->frame, node.box(), toGrid.a));
 }
 
 Raster rasterize(const Node& node, const Transform& toGrid, double mostPixels, const Typesetter& typesetter,

@@ -21,6 +21,8 @@ struct Raster {
 /// picture is drawn no finer than its file: sampled as it is, it shows as much, and far less is read.
 Raster rasterize(const Node& node, const Transform& toGrid, double mostPixels, const Typesetter& typesetter,
                  bool turned = false);
+/// Whether `rasterize` draws the node, turned, as its picture's own pixels: at no cost.
+bool turnsFromItsPicture(const Node& node, const Transform& toGrid);
 
 class Picture;
 /// A picture, and how many pixels across it is drawn.
