@@ -27,6 +27,12 @@ std::optional<Millis> Clock::idleTime() const {
     return idle;
 }
 
+bool Clock::hurried() const {
+    return std::ranges::any_of(jobs_, [](const auto& job) {
+        return job->running() && job->animating() && job->step() <= Millis{0} && job->awaited();
+    });
+}
+
 bool Clock::takeStall() {
     return std::exchange(stalled_, false);
 }

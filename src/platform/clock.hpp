@@ -15,6 +15,8 @@ using Millis = std::chrono::milliseconds;
 enum class Pace {
     display,  ///< at every frame: whatever the player drives or waits for
     ambient,  ///< on the clock's ambient grid: endless motion of the scenery
+    scenery,  ///< at every frame, but unhurried: endless motion of the scenery that must stay smooth, as a
+              ///< turning wheel, whose frames no one waits for
 };
 
 /// A job that the clock drives.
@@ -29,6 +31,9 @@ public:
     /// While animating, the value changes only at whole multiples of this much game time; zero means
     /// at every frame.
     virtual Millis step() const { return Millis{0}; }
+    /// While animating, whether the player drives what changes or waits for it, rather than watching the
+    /// scenery.
+    virtual bool awaited() const { return true; }
     virtual void animate(Millis /*now*/) {}
 };
 
@@ -55,6 +60,9 @@ public:
     /// How long the loop may sleep: zero while something moves at every frame, up to the next step while
     /// ambient motion alone runs, nothing while no job waits.
     std::optional<Millis> idleTime() const;
+    /// Whether something changes at every frame that the player drives or waits for, so that its frames are
+    /// wanted at once.
+    bool hurried() const;
 
     /// Says that the work just done (loading a scene) must not count as elapsed time.
     void noteStall() { stalled_ = true; }

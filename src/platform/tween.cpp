@@ -41,6 +41,8 @@ public:
 
     Millis step() const override { return pace_ == Pace::ambient ? Clock::ambientStep : Millis{0}; }
 
+    bool awaited() const override { return pace_ == Pace::display; }
+
     void animate(Millis now) override {
         if (now >= due) {
             object_.set(target_);

@@ -132,5 +132,22 @@ TEST_F(Timing, AmbientTweensStepTogetherOnTheGridAndLandExactlyAtTheirEnds) {
     EXPECT_EQ(runtime.clock.idleTime(), 0ms);
 }
 
+TEST_F(Timing, TurningSceneryMovesAtEveryFrameButOnlyWhatThePlayerAwaitsHurriesTheFrames) {
+    const Handle wheel = root.group();
+    wheel.to({.rotation = 360}, 10s, Ease::linear, {}, Pace::scenery);
+    headless.advance(1234ms);
+    EXPECT_DOUBLE_EQ(wheel.rotation(), 360 * 1234 / 10000.0);
+    EXPECT_EQ(runtime.clock.idleTime(), 0ms);
+    EXPECT_FALSE(runtime.clock.hurried());
+
+    const Handle door = root.group();
+    door.to({.x = 10}, 100ms);
+    EXPECT_TRUE(runtime.clock.hurried());
+    headless.advance(100ms);
+    EXPECT_FALSE(runtime.clock.hurried());
+    headless.advance(10s);
+    EXPECT_EQ(wheel.rotation(), 360);
+}
+
 }  // namespace
 }  // namespace platform

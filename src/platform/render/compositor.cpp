@@ -83,11 +83,23 @@ void layTurnedOnGrid(const Draw& draw, Pixels& frame, const Rect& rect, double s
     stretchOver(grid, left, top, spacing, frame, rect, static_cast<std::uint8_t>(draw.color >> 24U));
 }
 
+/// What sampling `rect` will read of a turned picture is read ahead, unless that is more than one core's
+/// cache holds, or much more than it will read: turned, a band of the frame touches many more of the
+/// picture's rows and columns than it reads.
+void readAheadFor(const Draw& draw, const Rect& rect) {
+    constexpr std::int64_t cachedPixels = 1 << 18;
+    constexpr std::int64_t touchedPerRead = 8;
+    const Rect read = Rect::around(draw.toPixels.around(rect.area())) & draw.pixels->rect();
+    if (read.pixelCount() <= std::min(cachedPixels, touchedPerRead * rect.pixelCount()))
+        readAhead(*draw.pixels, read);
+}
+
 /// Goes by strips, which stay in the processor's cache between being turned and being laid.
 void layTurned(const Draw& draw, pixman_image_t* target, Pixels& frame, const Rect& rect) {
     const double step = std::hypot(draw.toPixels.a, draw.toPixels.b);
     if (const double spacing = 1 / (step * gridFineness(*draw.pixels)); spacing >= gridSpacing)
         return layTurnedOnGrid(draw, frame, rect, spacing);
+    readAheadFor(draw, rect);
     constexpr int stripHeight = 16;
     const auto strip = std::make_shared<Pixels>(rect.width(), stripHeight);
     for (int top = rect.top; top < rect.bottom; top += stripHeight) {

@@ -370,4 +370,16 @@ void sampleTurned(const Pixels& source, const Transform& toSource, Pixels& targe
     }
 }
 
+void readAhead(const Pixels& source, const Rect& part) {
+    const Rect read = part & source.rect();
+    // A pixel from each line of the cache.
+    constexpr int pixelsALine = 16;
+    std::uint32_t sum = 0;
+    for (int y = read.top; y < read.bottom; ++y) {
+        const std::uint32_t* const row = source.row(y);
+        for (int x = read.left; x < read.right; x += pixelsALine) sum += row[x];
+    }
+    asm volatile("" : : "r"(sum));
+}
+
 }  // namespace platform::render

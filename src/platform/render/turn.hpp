@@ -9,4 +9,10 @@ namespace platform::render {
 /// whose pixel at `left` and `top` is the target's first.
 void sampleTurned(const Pixels& source, const Transform& toSource, Pixels& target, int left = 0, int top = 0);
 
+/// Reads `part` of `source` through, row by row, so that sampling it turned finds it in the processor's
+/// cache. Turned, a picture is read in an order that the processor cannot foresee, and after the game has
+/// slept between two frames little of it is still there: read ahead in order, it is fetched several times
+/// as fast as the sampling would fetch it.
+void readAhead(const Pixels& source, const Rect& part);
+
 }  // namespace platform::render

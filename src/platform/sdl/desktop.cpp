@@ -57,10 +57,9 @@ void Desktop::step() {
     if (const auto now = RealTime::now(); stalled || now >= nextFrame_) {
         const auto period = window_.framePeriod();
         nextFrame_ = (now - nextFrame_ < period && !stalled ? nextFrame_ : now) + period;
-        // A frame of the scenery's own pace has until its next step; the player waits for what they drive,
+        // A frame of the scenery has until its next step or frame; the player waits for what they drive,
         // and for a scene that was just built.
-        const bool driven = stalled || runtime_.display.touching() ||
-                            runtime_.clock.idleTime().value_or(longestSleep) == Millis{0};
+        const bool driven = stalled || runtime_.display.touching() || runtime_.clock.hurried();
         drawFrame(driven ? render::Haste::now : render::Haste::unhurried);
     }
     if (!speaker_) speaker_.emplace(mixer_);
