@@ -202,11 +202,16 @@ TEST_F(Rendering, TilesMeetWithoutGapOrOverlap) {
 }
 
 TEST_F(Rendering, RedrawingOnlyWhatChangedGivesTheSameFrameAsDrawingAll) {
+    // A ring, clear within and around, that lies across the top edge of the frame when turned.
+    const auto ring = picture(160, 160, [](int x, int y) {
+        const double far = std::hypot(x - 79.5, y - 79.5);
+        return far > 40 && far < 78 ? (x < 80 ? red : blue) : transparent;
+    });
     std::vector<Handle> objects{root.image(halves(), {200, 200}), root.circle({220, 220}, 40, red),
                                 root.text("Words", {200, 240}, {.size = 30}),
-                                root.rect({240, 200, 80, 80}, blue.withAlpha(0.5))};
-    for (int step = 0; step < 50; ++step) {
-        const Handle object = objects[runtime.random.between(0, 3)];
+                                root.rect({240, 200, 80, 80}, blue.withAlpha(0.5)), root.image(ring, {200, 20})};
+    for (int step = 0; step < 60; ++step) {
+        const Handle object = objects[runtime.random.between(0, 4)];
         const double value = runtime.random.unit();
         switch (step % 5) {
             case 0: object.setX(150 + 100 * value); break;

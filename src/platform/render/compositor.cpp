@@ -344,13 +344,18 @@ void markDraw(Damage& damage, const DrawList& draws, std::size_t at, const std::
     const auto hidden = [&](int column, int row) { return covers[damage.index(column, row)] > at + 1; };
     if (draw.pixels && !draw.pixels->opaque && !draw.toPixels.isUpright()) {
         // A turned picture that is clear in places, as a wheel with spokes: where each inked square lands,
-        // with the pixel around it that sampling reads.
+        // with the pixel around it that sampling reads. Squares that land beyond the part that shows, as
+        // the parts of a windmill's sails above the window, are passed over before they are turned.
         const Transform toFrame = draw.toPixels.inverse();
-        for (const Rect& ink : draw.pixels->ink())
+        const Rect shows = Rect::around(draw.toPixels.around(draw.rect.area()).grown(2));
+        for (const Rect& ink : draw.pixels->ink()) {
+            if ((ink & shows).empty()) continue;
             for (int left = ink.left; left < ink.right; left += Pixels::inkCell) {
                 const Rect square{left, ink.top, std::min(left + Pixels::inkCell, ink.right), ink.bottom};
+                if ((square & shows).empty()) continue;
                 damage.mark(Rect::around(toFrame.around(square.area().grown(1))) & draw.rect, hidden);
             }
+        }
         return;
     }
     if (!hasInk(draw)) return damage.mark(draw.rect, hidden);
