@@ -209,7 +209,8 @@ TEST_F(Rendering, RedrawingOnlyWhatChangedGivesTheSameFrameAsDrawingAll) {
     });
     std::vector<Handle> objects{root.image(halves(), {200, 200}), root.circle({220, 220}, 40, red),
                                 root.text("Words", {200, 240}, {.size = 30}),
-                                root.rect({240, 200, 80, 80}, blue.withAlpha(0.5)), root.image(ring, {200, 20})};
+                                root.rect({240, 200, 80, 80}, blue.withAlpha(0.5)),
+                                root.image(ring, {200, 20})};
     for (int step = 0; step < 60; ++step) {
         const Handle object = objects[runtime.random.between(0, 4)];
         const double value = runtime.random.unit();
@@ -657,6 +658,31 @@ TEST(Compositing, APictureTurnedAndGreatlyStretchedShowsAsIfSampledAtEveryPixelA
             }
         EXPECT_GT(compared, 2'000);
         EXPECT_LE(most, apart);
+    }
+}
+
+TEST(Compositing, APictureTurnedOnAGridOverOneThatHidesAllOfAPartGivesWhatLayingEachInTurnGives) {
+    // A soft glow, clear at its edges and a quarter opaque at most, as the sunburst over its page.
+    auto glow = std::make_shared<Pixels>(60, 50);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const auto level =
+                static_cast<std::uint32_t>(std::max(0.0, 64 - std::hypot(x - 30, y - 25) * 2.5));
+            glow->row(y)[x] = level << 24U | level << 16U | level / 2 << 8U | level / 3;
+        }
+    ASSERT_TRUE(glow->soft());
+    const Draw page = placed(picture(330, 250, true), -5, -7);
+    // Laid over nothing, it changes nothing, but keeps the page and the glow from being made in one pass.
+    const Draw nothing{{0, 0, 320, 240}, nullptr, {}, 0};
+    for (const std::uint32_t fade : {0xFFU, 0x9CU}) {
+        const Transform toPixels =
+            Transform::placing({30, 25}, 23, 0.2, 0.2) * Transform::shift({-160, -120});
+        const Draw turned{{0, 0, 320, 240}, glow, toPixels, fade << 24U};
+        Pixels together(320, 240), inTurn(320, 240);
+        const std::vector<Rect> parts{{0, 0, 320, 100}, {0, 100, 137, 240}, {137, 100, 320, 240}};
+        composite({page, turned}, 0, together, parts);
+        composite({page, nothing, turned}, 0, inTurn, parts);
+        EXPECT_TRUE(std::equal(together.row(0), together.row(240), inTurn.row(0))) << fade;
     }
 }
 

@@ -71,7 +71,16 @@ int gridFineness(const Pixels& pixels) {
     return pixels.soft() ? 1 : 2;
 }
 
-void layTurnedOnGrid(const Draw& draw, Pixels& frame, const Rect& rect, double spacing) {
+/// How far apart the points of the grid that a turned picture is sampled on lie, in pixels of the frame; 0
+/// where it is sampled at every pixel.
+double gridOf(const Draw& draw) {
+    const double spacing = 1 / (std::hypot(draw.toPixels.a, draw.toPixels.b) * gridFineness(*draw.pixels));
+    return spacing >= gridSpacing ? spacing : 0;
+}
+
+/// `under`, where given, lies beneath all of `rect` and is laid there in the same pass.
+void layTurnedOnGrid(const Draw& draw, Pixels& frame, const Rect& rect, double spacing,
+                     const Under& under = {}) {
     // The grid's points lie alike for every part of the frame: from its first pixel on. One more each side
     // is stretched over.
     const int left = static_cast<int>(std::floor(rect.left / spacing)) - 1;
@@ -80,7 +89,7 @@ void layTurnedOnGrid(const Draw& draw, Pixels& frame, const Rect& rect, double s
     const int bottom = static_cast<int>(std::ceil(rect.bottom / spacing)) + 1;
     Pixels grid(right - left, bottom - top);
     sampleTurned(*draw.pixels, draw.toPixels * Transform{spacing, 0, 0, spacing, 0, 0}, grid, left, top);
-    stretchOver(grid, left, top, spacing, frame, rect, static_cast<std::uint8_t>(draw.color >> 24U));
+    stretchOver(grid, left, top, spacing, frame, rect, static_cast<std::uint8_t>(draw.color >> 24U), under);
 }
 
 /// What sampling `rect` will read of a turned picture is read ahead, unless that is more than one core's
@@ -96,9 +105,7 @@ void readAheadFor(const Draw& draw, const Rect& rect) {
 
 /// Goes by strips, which stay in the processor's cache between being turned and being laid.
 void layTurned(const Draw& draw, pixman_image_t* target, Pixels& frame, const Rect& rect) {
-    const double step = std::hypot(draw.toPixels.a, draw.toPixels.b);
-    if (const double spacing = 1 / (step * gridFineness(*draw.pixels)); spacing >= gridSpacing)
-        return layTurnedOnGrid(draw, frame, rect, spacing);
+    if (const double spacing = gridOf(draw); spacing > 0) return layTurnedOnGrid(draw, frame, rect, spacing);
     readAheadFor(draw, rect);
     constexpr int stripHeight = 16;
     const auto strip = std::make_shared<Pixels>(rect.width(), stripHeight);
@@ -394,6 +401,12 @@ void compositeFrom(const DrawList& draws, DrawList::const_iterator cover, std::u
         // A picture fading in over one that hides all of the rectangle, as water over a scene whose sky is
         // clear, is made in one pass, without first copying the one below.
         mix(&*draw, *next, frame, rect);
+        draw += 2;
+    } else if (next != draws.end() && copiesWherever(*draw) && (next->rect & rect) == rect && next->pixels &&
+               !next->toPixels.isUpright() && gridOf(*next) > 0) {
+        // So is a picture turned on a grid over one, as the sunburst over its page.
+        const Rect onFrame = placeOf(*draw);
+        layTurnedOnGrid(*next, frame, rect, gridOf(*next), {draw->pixels.get(), onFrame.left, onFrame.top});
         draw += 2;
     }
 

@@ -120,7 +120,7 @@ BY_EIGHTS __m256i overHalfByEights(__m256i from, __m256i to, __m256i weights, __
 template <bool fades>
 __attribute__((target("avx2"))) int overByEights(const std::uint32_t* line, const std::int32_t* befores,
                                                  const std::int32_t* weights, std::uint16_t alpha,
-                                                 std::uint32_t* out, int count) {
+                                                 const std::uint32_t* below, std::uint32_t* out, int count) {
     const __m256i fade = _mm256_set1_epi16(static_cast<std::int16_t>(alpha));
     int at = 0;
     for (; at + 8 <= count; at += 8) {
@@ -132,7 +132,7 @@ __attribute__((target("avx2"))) int overByEights(const std::uint32_t* line, cons
         const __m256i to = _mm256_permutevar8x32_epi32(
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + first + 1)), along);
         const __m256i weight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + at));
-        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + at));
+        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(below + at));
         _mm256_storeu_si256(
             reinterpret_cast<__m256i*>(out + at),
             _mm256_packus_epi16(overHalfByEights<false, fades>(from, to, weight, fade, under),
@@ -146,7 +146,7 @@ __attribute__((target("avx2"))) int overByEights(const std::uint32_t* line, cons
 }  // namespace
 
 void stretchOver(const Pixels& source, int left, int top, double scale, Pixels& target, const Rect& rect,
-                 std::uint8_t alpha) {
+                 std::uint8_t alpha, const Under& under) {
     if (rect.empty() || alpha == 0) return;
     const int count = rect.width();
     const Axis across(left, scale, source.width()), downward(top, scale, source.height());
@@ -171,22 +171,25 @@ void stretchOver(const Pixels& source, int left, int top, double scale, Pixels& 
                     static_cast<std::size_t>(last - first + 1) * 4, down.weight);
         std::fill(line.begin() + last + 1, line.end(), line[last]);
         std::uint32_t* const out = target.row(y) + rect.left;
+        const std::uint32_t* const below =
+            under.pixels ? under.pixels->row(y - under.top) + (rect.left - under.left) : out;
         if (!byEights) {
             for (int at = 0; at < count; ++at)
                 out[at] = overOne(line[befores[at]], line[befores[at] + 1],
-                                  static_cast<std::uint16_t>(weights[at]), alpha, out[at]);
+                                  static_cast<std::uint16_t>(weights[at]), alpha, below[at]);
             continue;
         }
-        const auto layEights = [&](int from, std::uint32_t* onto, int pixels) {
-            return alpha == 0xFF
-                       ? overByEights<false>(line.data(), &befores[from], &weights[from], alpha, onto, pixels)
-                       : overByEights<true>(line.data(), &befores[from], &weights[from], alpha, onto, pixels);
+        const auto layEights = [&](int from, const std::uint32_t* over, std::uint32_t* onto, int pixels) {
+            return alpha == 0xFF ? overByEights<false>(line.data(), &befores[from], &weights[from], alpha,
+                                                       over, onto, pixels)
+                                 : overByEights<true>(line.data(), &befores[from], &weights[from], alpha,
+                                                      over, onto, pixels);
         };
         // The last few are laid as an eight of their own, beside the row.
-        if (const int at = layEights(0, out, count); at < count) {
+        if (const int at = layEights(0, below, out, count); at < count) {
             std::uint32_t tail[8]{};
-            std::copy(out + at, out + count, tail);
-            layEights(at, tail, 8);
+            std::copy(below + at, below + count, tail);
+            layEights(at, tail, tail, 8);
             std::copy(tail, tail + (count - at), out + at);
         }
     }
