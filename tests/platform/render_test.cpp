@@ -661,28 +661,46 @@ TEST(Compositing, APictureTurnedAndGreatlyStretchedShowsAsIfSampledAtEveryPixelA
     }
 }
 
-TEST(Compositing, APictureTurnedOnAGridOverOneThatHidesAllOfAPartGivesWhatLayingEachInTurnGives) {
-    // A soft glow, clear at its edges and a quarter opaque at most, as the sunburst over its page.
+TEST(Compositing, APictureTurnedOverOneThatHidesAllOfAPartGivesWhatLayingEachInTurnGives) {
+    // A soft glow, clear at its edges and a quarter opaque at most, as the sunburst over its page, turned on
+    // a grid; and a sharp wheel, opaque with clear gaps and edges that half show, sampled at every pixel.
     auto glow = std::make_shared<Pixels>(60, 50);
+    auto wheel = std::make_shared<Pixels>(150, 150);
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 60; ++x) {
             const auto level =
                 static_cast<std::uint32_t>(std::max(0.0, 64 - std::hypot(x - 30, y - 25) * 2.5));
             glow->row(y)[x] = level << 24U | level << 16U | level / 2 << 8U | level / 3;
         }
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 150; ++x) {
+            const double far = std::hypot(x - 74.5, y - 74.5);
+            if (far < 70 && (far < 20 || far > 60 || (x / 10 + y / 10) % 3 == 0))
+                wheel->row(y)[x] =
+                    far > 69 ? 0x80402010U : 0xFF000000U | static_cast<std::uint32_t>(x) << 8U | y;
+        }
     ASSERT_TRUE(glow->soft());
+    ASSERT_FALSE(wheel->soft());
     const Draw page = placed(picture(330, 250, true), -5, -7);
-    // Laid over nothing, it changes nothing, but keeps the page and the glow from being made in one pass.
+    // Laid over nothing, it changes nothing, but keeps the page and what turns from being made in one pass.
     const Draw nothing{{0, 0, 320, 240}, nullptr, {}, 0};
-    for (const std::uint32_t fade : {0xFFU, 0x9CU}) {
+    struct Case {
+        SharedPixels pixels;
+        double shrink;
+        std::uint32_t fade;
+    };
+    for (const auto& [pixels, shrink, fade] :
+         {Case{glow, 0.2, 0xFF}, Case{glow, 0.2, 0x9C}, Case{wheel, 0.7, 0xFF}, Case{wheel, 0.7, 0x9C}}) {
+        SCOPED_TRACE(testing::Message() << (pixels == glow ? "soft" : "sharp") << ", faded to " << fade);
+        const Point middle{pixels->width() / 2.0, pixels->height() / 2.0};
         const Transform toPixels =
-            Transform::placing({30, 25}, 23, 0.2, 0.2) * Transform::shift({-160, -120});
-        const Draw turned{{0, 0, 320, 240}, glow, toPixels, fade << 24U};
+            Transform::placing(middle, 23, shrink, shrink) * Transform::shift({-160, -120});
+        const Draw turned{{0, 0, 320, 240}, pixels, toPixels, fade << 24U};
         Pixels together(320, 240), inTurn(320, 240);
         const std::vector<Rect> parts{{0, 0, 320, 100}, {0, 100, 137, 240}, {137, 100, 320, 240}};
         composite({page, turned}, 0, together, parts);
         composite({page, nothing, turned}, 0, inTurn, parts);
-        EXPECT_TRUE(std::equal(together.row(0), together.row(240), inTurn.row(0))) << fade;
+        EXPECT_TRUE(std::equal(together.row(0), together.row(240), inTurn.row(0)));
     }
 }
 

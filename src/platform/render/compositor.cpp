@@ -103,16 +103,51 @@ void readAheadFor(const Draw& draw, const Rect& rect) {
         readAhead(*draw.pixels, read);
 }
 
-/// Goes by strips, which stay in the processor's cache between being turned and being laid.
-void layTurned(const Draw& draw, pixman_image_t* target, Pixels& frame, const Rect& rect) {
-    if (const double spacing = gridOf(draw); spacing > 0) return layTurnedOnGrid(draw, frame, rect, spacing);
+/// `above` laid over `below`, both premultiplied, with each product rounded as the general compositing
+/// rounds it, so that either way gives the same frame.
+__attribute__((target_clones("avx2", "default"))) void overRow(const std::uint8_t* __restrict above,
+                                                               const std::uint8_t* __restrict below,
+                                                               std::uint8_t* __restrict out,
+                                                               std::size_t pixels) {
+    for (std::size_t at = 0; at < pixels * 4; at += 4) {
+        const auto clear = static_cast<std::uint16_t>(255 - above[at + 3]);
+        for (std::size_t channel = 0; channel < 4; ++channel) {
+            const auto product = static_cast<std::uint16_t>(below[at + channel] * clear + 0x80);
+            const int laid = above[at + channel] + ((product + (product >> 8)) >> 8);
+            out[at + channel] = static_cast<std::uint8_t>(laid > 255 ? 255 : laid);
+        }
+    }
+}
+
+/// Goes by strips, which stay in the processor's cache between being turned and being laid. `under`, where
+/// given, lies beneath all of `rect`, and is laid there in the same pass.
+void layTurned(const Draw& draw, pixman_image_t* target, Pixels& frame, const Rect& rect,
+               const Under& under = {}) {
+    if (const double spacing = gridOf(draw); spacing > 0)
+        return layTurnedOnGrid(draw, frame, rect, spacing, under);
+    const auto beneath = [&](int y) {
+        return reinterpret_cast<const std::uint8_t*>(under.pixels->row(y - under.top) + rect.left -
+                                                     under.left);
+    };
+    const bool inOnePass = under.pixels && isSolid(draw.color);
+    if (under.pixels && !inOnePass)
+        for (int y = rect.top; y < rect.bottom; ++y)
+            std::memcpy(frame.row(y) + rect.left, beneath(y), static_cast<std::size_t>(rect.width()) * 4);
     readAheadFor(draw, rect);
     constexpr int stripHeight = 16;
     const auto strip = std::make_shared<Pixels>(rect.width(), stripHeight);
     for (int top = rect.top; top < rect.bottom; top += stripHeight) {
         const Rect part = rect & Rect{rect.left, top, rect.right, top + stripHeight};
         sampleTurned(*draw.pixels, draw.toPixels, *strip, rect.left, top);
-        lay({part, strip, Transform::shift({-rect.left, -top}), draw.color}, PIXMAN_OP_OVER, target, part);
+        if (!inOnePass) {
+            lay({part, strip, Transform::shift({-rect.left, -top}), draw.color}, PIXMAN_OP_OVER, target,
+                part);
+            continue;
+        }
+        for (int y = part.top; y < part.bottom; ++y)
+            overRow(reinterpret_cast<const std::uint8_t*>(strip->row(y - top)), beneath(y),
+                    reinterpret_cast<std::uint8_t*>(frame.row(y) + rect.left),
+                    static_cast<std::size_t>(rect.width()));
     }
 }
 
@@ -403,10 +438,10 @@ void compositeFrom(const DrawList& draws, DrawList::const_iterator cover, std::u
         mix(&*draw, *next, frame, rect);
         draw += 2;
     } else if (next != draws.end() && copiesWherever(*draw) && (next->rect & rect) == rect && next->pixels &&
-               !next->toPixels.isUpright() && gridOf(*next) > 0) {
-        // So is a picture turned on a grid over one, as the sunburst over its page.
+               !next->toPixels.isUpright()) {
+        // So is a picture turned over one, as the sunburst over its page or a gear over the wall.
         const Rect onFrame = placeOf(*draw);
-        layTurnedOnGrid(*next, frame, rect, gridOf(*next), {draw->pixels.get(), onFrame.left, onFrame.top});
+        layTurned(*next, target, frame, rect, {draw->pixels.get(), onFrame.left, onFrame.top});
         draw += 2;
     }
 
