@@ -103,6 +103,12 @@ void readAheadFor(const Draw& draw, const Rect& rect) {
         readAhead(*draw.pixels, read);
 }
 
+/// `value` × `weight` / 255, rounded as the general compositing rounds it.
+inline int timesOver255(std::uint8_t value, std::uint16_t weight) {
+    const auto product = static_cast<std::uint16_t>(value * weight + 0x80);
+    return (product + (product >> 8)) >> 8;
+}
+
 /// `above` laid over `below`, both premultiplied, with each product rounded as the general compositing
 /// rounds it, so that either way gives the same frame.
 __attribute__((target_clones("avx2", "default"))) void overRow(const std::uint8_t* __restrict above,
@@ -112,15 +118,19 @@ __attribute__((target_clones("avx2", "default"))) void overRow(const std::uint8_
     for (std::size_t at = 0; at < pixels * 4; at += 4) {
         const auto clear = static_cast<std::uint16_t>(255 - above[at + 3]);
         for (std::size_t channel = 0; channel < 4; ++channel) {
-            const auto product = static_cast<std::uint16_t>(below[at + channel] * clear + 0x80);
-            const int laid = above[at + channel] + ((product + (product >> 8)) >> 8);
+            const int laid = above[at + channel] + timesOver255(below[at + channel], clear);
             out[at + channel] = static_cast<std::uint8_t>(laid > 255 ? 255 : laid);
         }
     }
 }
 
+/// Whether a turned picture can be laid over another in the pass that turns it: on a grid, or unfaded.
+bool laysOverInOnePass(const Draw& draw) {
+    return gridOf(draw) > 0 || isSolid(draw.color);
+}
+
 /// Goes by strips, which stay in the processor's cache between being turned and being laid. `under`, where
-/// given, lies beneath all of `rect`, and is laid there in the same pass.
+/// given, lies beneath all of `rect`, and is laid there in the same pass, which `laysOverInOnePass` allows.
 void layTurned(const Draw& draw, pixman_image_t* target, Pixels& frame, const Rect& rect,
                const Under& under = {}) {
     if (const double spacing = gridOf(draw); spacing > 0)
@@ -129,17 +139,13 @@ void layTurned(const Draw& draw, pixman_image_t* target, Pixels& frame, const Re
         return reinterpret_cast<const std::uint8_t*>(under.pixels->row(y - under.top) + rect.left -
                                                      under.left);
     };
-    const bool inOnePass = under.pixels && isSolid(draw.color);
-    if (under.pixels && !inOnePass)
-        for (int y = rect.top; y < rect.bottom; ++y)
-            std::memcpy(frame.row(y) + rect.left, beneath(y), static_cast<std::size_t>(rect.width()) * 4);
     readAheadFor(draw, rect);
     constexpr int stripHeight = 16;
     const auto strip = std::make_shared<Pixels>(rect.width(), stripHeight);
     for (int top = rect.top; top < rect.bottom; top += stripHeight) {
         const Rect part = rect & Rect{rect.left, top, rect.right, top + stripHeight};
         sampleTurned(*draw.pixels, draw.toPixels, *strip, rect.left, top);
-        if (!inOnePass) {
+        if (!under.pixels) {
             lay({part, strip, Transform::shift({-rect.left, -top}), draw.color}, PIXMAN_OP_OVER, target,
                 part);
             continue;
@@ -164,9 +170,7 @@ const std::uint32_t* pixelAt(const Draw& draw, int x, int y) {
 /// `above` × `weight` + `below` × (255 − `weight`), over 255, for one byte, each product rounded on its own
 /// as the general compositing rounds it, so that either way gives the same frame.
 inline std::uint8_t mixed(std::uint8_t above, std::uint8_t below, std::uint16_t weight) {
-    const auto first = static_cast<std::uint16_t>(above * weight + 0x80);
-    const auto second = static_cast<std::uint16_t>(below * (255 - weight) + 0x80);
-    return static_cast<std::uint8_t>(((first + (first >> 8)) >> 8) + ((second + (second >> 8)) >> 8));
+    return static_cast<std::uint8_t>(timesOver255(above, weight) + timesOver255(below, 255 - weight));
 }
 
 // Built twice, for processors with wider vectors and for all others; the compiler makes vector code of
@@ -438,7 +442,7 @@ void compositeFrom(const DrawList& draws, DrawList::const_iterator cover, std::u
         mix(&*draw, *next, frame, rect);
         draw += 2;
     } else if (next != draws.end() && copiesWherever(*draw) && (next->rect & rect) == rect && next->pixels &&
-               !next->toPixels.isUpright()) {
+               !next->toPixels.isUpright() && laysOverInOnePass(*next)) {
         // So is a picture turned over one, as the sunburst over its page or a gear over the wall.
         const Rect onFrame = placeOf(*draw);
         layTurned(*next, target, frame, rect, {draw->pixels.get(), onFrame.left, onFrame.top});

@@ -13,7 +13,8 @@ void rattle(const Stage& stage, const Handle& jolted) {
 }
 
 Script spin(Handle object, double degrees, Millis time) {
-    for (;;) co_await object.to({.rotation = object.rotation() + degrees}, time, Ease::linear, {}, Pace::scenery);
+    for (;;)
+        co_await object.to({.rotation = object.rotation() + degrees}, time, Ease::linear, {}, Pace::scenery);
 }
 
 Script turnQuarter(Handle piece) {
