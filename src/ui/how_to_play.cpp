@@ -35,20 +35,21 @@ constexpr int pageCount = std::size(pages);
 constexpr Point firstPageCorner{239, 200};
 constexpr double pagePitch = canvasSize.width * HandDemo::scale + 70;
 constexpr double pageHeight = canvasSize.height * HandDemo::scale;
+/// The canvas's height that the text above the pages at their full size, and the dots below them, need.
+constexpr double roomForTheLargeLayout = 700;
 
 class HowToPlay {
 public:
     explicit HowToPlay(Screen& screen) : screen_(screen), game_(screen.game) {
         const bool compact = isCompact(game_);
         screen.view.image("images/scenes_core/scene_howtoplay.jpg", game_.center());
-        followTopEdge(screen, pageTitle(screen, Text::btnHowToPlay, 45, compact ? 35 : 50),
-                      compact ? 35 : 70);
+        title_ = pageTitle(screen, Text::btnHowToPlay, 45, compact ? 35 : 50);
         text_ = screen.view.text("", {game_.centerX, 0}, look::whiteText(compact ? 22 : 24, 760));
         dotRow_ = screen.view.group();
         strip_ = screen.view.group(firstPageCorner);
         for (int index = 0; index < pageCount; ++index) addPage(index);
-        placeTextAndDots();
-        if (compact) screen.onResize([this] { placeTextAndDots(); });
+        placeTextAndDots(false);
+        screen.onResize([this] { placeTextAndDots(true); });
 
         screen.view.touchArea({100, 405, 200, 330}).onPress([this] { turnTo(current_ - 1); });
         screen.view.touchArea({924, 405, 200, 330}).onPress([this] { turnTo(current_ + 1); });
@@ -71,30 +72,35 @@ private:
         dots_.push_back(dot);
     }
 
-    void placeTextAndDots() {
-        const auto place = [this](double textBelowTop, double dotsAboveBottom) {
+    /// By the window's shape now, which a resize changes: a wide window shows less of the canvas's height.
+    void placeTextAndDots(bool resized) {
+        const bool compact = isCompact(game_) || game_.screenBottom - game_.screenTop < roomForTheLargeLayout;
+        if (compact || resized) title_.setY(game_.screenTop + (compact ? 35 : 70));
+        const auto place = [&](double textBelowTop, double dotsAboveBottom) {
             text_.setY(game_.screenTop + textBelowTop);
             dotRow_.setY(game_.screenBottom - dotsAboveBottom);
+            fitStrip(dotsAboveBottom);
         };
-        if (isCompact(game_)) {
-            place(80, 30);
-            fitStrip();
-            return;
-        }
-        if (game_.screenHeight > 750) return place(160, 120);
+        if (compact) return place(80, 30);
+        const double shown = game_.screenBottom - game_.screenTop;
+        if (shown > 750) return place(160, 120);
         place(110, 60);
     }
 
-    /// On the widest screens the text would lie under the pages, so they shrink into the room below it.
-    void fitStrip() {
+    /// Where the screen is short, as a wide one, the text would lie under the pages, so they shrink into the
+    /// room between it and the dots.
+    void fitStrip(double dotsAboveBottom) {
         const double top = std::max(firstPageCorner.y, text_.y() + 40);
-        const double room = game_.screenBottom - 55 - top;
+        const double room = game_.screenBottom - dotsAboveBottom - 25 - top;
         stripScale_ = std::min(1.0, room / pageHeight);
         stripLeft_ = stripScale_ < 1 ? game_.centerX - pagePitch * stripScale_ / 2 + 35 * stripScale_
                                      : firstPageCorner.x;
+        // A turn that the resize cuts short lands at once, and its page's demonstration begins as it would.
+        const bool turning = strip_.tweening();
         strip_.cancelTweens()
             .setScale(stripScale_)
             .setPosition({stripAt(current_), stripScale_ < 1 ? top : firstPageCorner.y});
+        if (turning) demos_.at(current_).start();
     }
 
     double stripAt(int page) const { return stripLeft_ - pagePitch * stripScale_ * page; }
@@ -118,6 +124,7 @@ private:
 
     Screen& screen_;
     Game& game_;
+    Handle title_;
     Handle text_;
     Handle dotRow_;
     Handle strip_;

@@ -163,9 +163,16 @@ TEST_F(SettingsScreens, HowToPlayDemonstratesOnlyThePageThatIsReached) {
 }
 
 TEST_F(SettingsScreens, HowToPlayKeepsItsPagesBetweenTheTextAndTheDotsOnEveryShape) {
-    for (const Size shape : {canvasSize, wideScreen}) {
-        options.screen = shape;
+    // Each shape at start-up, and a window given another while the screen is open; 16:9 is the common one.
+    constexpr Size sixteenByNine{1024, 576};
+    for (const auto& [atStart, shape] : {std::pair{canvasSize, canvasSize},
+                                         {sixteenByNine, sixteenByNine},
+                                         {wideScreen, wideScreen},
+                                         {canvasSize, sixteenByNine},
+                                         {wideScreen, canvasSize}}) {
+        options.screen = atStart;
         resumeAt(SceneId::ui_settings_how_to_play);
+        platform().resize(shape);
         for (int page = 0; page < 2; ++page) {
             wait(1s);
             const Area text = find(page == 0 ? Text::howToPlayText1 : Text::howToPlayText2).bounds();
@@ -179,6 +186,19 @@ TEST_F(SettingsScreens, HowToPlayKeepsItsPagesBetweenTheTextAndTheDotsOnEverySha
             touch({924, 405});
         }
     }
+}
+
+TEST_F(SettingsScreens, HowToPlayDemonstratesThePageThatAResizeCutsTheTurnToShort) {
+    resumeAt(SceneId::ui_settings_how_to_play);
+    touch({924, 405});
+    wait(300ms);
+    platform().resize({1024, 576});
+    bool demonstrated = false;
+    for (int tenths = 0; tenths < 60 && !demonstrated; ++tenths) {
+        wait(100ms);
+        demonstrated = sees("images/scenes_howtoplay/scene_2_box_open.jpg");
+    }
+    EXPECT_TRUE(demonstrated);
 }
 
 }  // namespace
