@@ -20,8 +20,10 @@ using Words = std::uint16_t __attribute__((vector_size(16)));
 
 constexpr int fractionBits = 24;
 
+/// Times a power of two, which is exact, as a scaling of the exponent would be, and several times quicker.
 std::int64_t fixed(double value) {
-    return std::llround(std::ldexp(value, fractionBits));
+    constexpr double whole = std::int64_t{1} << fractionBits;
+    return std::llround(value * whole);
 }
 
 std::uint16_t weightOf(std::int64_t position) {
