@@ -228,6 +228,9 @@ Visits visitEveryScene(Run& run) {
                 visits.busiest = scene;
             }
         }
+        // Large blocks go back to the system a moment after they are freed, on a thread of their own: read
+        // once they have, so that both rounds are read alike.
+        if (round < 3) run.turnFor(std::chrono::milliseconds(500));
         if (round == 1) visits.memoryAfterFirstRound = residentMegabytes();
         if (round == 2) visits.memoryAfterSecondRound = residentMegabytes();
     }
