@@ -74,8 +74,9 @@ private:
 
     /// By the window's shape now, which a resize changes: a wide window shows less of the canvas's height.
     void placeTextAndDots(bool resized) {
-        const bool compact = isCompact(game_) || game_.screenBottom - game_.screenTop < roomForTheLargeLayout;
+        const bool compact = isCompact(game_) || isShort();
         if (compact || resized) title_.setY(game_.screenTop + (compact ? 35 : 70));
+        fitText();
         const auto place = [&](double textBelowTop, double dotsAboveBottom) {
             text_.setY(game_.screenTop + textBelowTop);
             dotRow_.setY(game_.screenBottom - dotsAboveBottom);
@@ -85,6 +86,16 @@ private:
         const double shown = game_.screenBottom - game_.screenTop;
         if (shown > 750) return place(160, 120);
         place(110, 60);
+    }
+
+    bool isShort() const { return game_.screenBottom - game_.screenTop < roomForTheLargeLayout; }
+
+    /// Where the screen is short, the text keeps to the room between the title and the pages.
+    void fitText() const {
+        if (game_.device.isWide || isShort())
+            shrinkToFit(text_, {760, 42});
+        else
+            text_.setScale(1);
     }
 
     /// Where the screen is short, as a wide one, the text would lie under the pages, so they shrink into the
@@ -119,7 +130,7 @@ private:
         for (const Handle& dot : dots_)
             dot.setFill(dot == dots_.at(current_) ? platform::white : platform::transparent);
         text_.setText(screen_.text(pages[current_].text));
-        if (game_.device.isWide) shrinkToFit(text_, {760, 42});  // The room between title and picture.
+        fitText();
     }
 
     Screen& screen_;

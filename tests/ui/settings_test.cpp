@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "ui/screen_fixture.hpp"
 
 namespace dv {
@@ -164,26 +166,38 @@ TEST_F(SettingsScreens, HowToPlayDemonstratesOnlyThePageThatIsReached) {
 
 TEST_F(SettingsScreens, HowToPlayKeepsItsPagesBetweenTheTextAndTheDotsOnEveryShape) {
     // Each shape at start-up, and a window given another while the screen is open; 16:9 is the common one.
+    // Russian has the longest texts, the fourth page's above all.
     constexpr Size sixteenByNine{1024, 576};
-    for (const auto& [atStart, shape] : {std::pair{canvasSize, canvasSize},
-                                         {sixteenByNine, sixteenByNine},
-                                         {wideScreen, wideScreen},
-                                         {canvasSize, sixteenByNine},
-                                         {wideScreen, canvasSize}}) {
-        options.screen = atStart;
-        resumeAt(SceneId::ui_settings_how_to_play);
-        platform().resize(shape);
-        for (int page = 0; page < 2; ++page) {
-            wait(1s);
-            const Area text = find(page == 0 ? Text::howToPlayText1 : Text::howToPlayText2).bounds();
-            const Area picture = platform()
-                                     .findImage(page == 0 ? "images/scenes_howtoplay/scene_1.jpg"
-                                                          : "images/scenes_howtoplay/scene_2.jpg")
-                                     .bounds();
-            EXPECT_LT(text.bottom(), picture.top()) << shape.height;
-            EXPECT_LT(picture.bottom(), game().screenBottom - 45) << shape.height;
-            EXPECT_NEAR(picture.center.x, game().centerX, 2) << shape.height;
-            touch({924, 405});
+    constexpr Text texts[] = {Text::howToPlayText1, Text::howToPlayText2, Text::howToPlayText3,
+                              Text::howToPlayText4};
+    for (const Language language : {Language::english, Language::russian}) {
+        for (const auto& [atStart, shape] : {std::pair{canvasSize, canvasSize},
+                                             {sixteenByNine, sixteenByNine},
+                                             {wideScreen, wideScreen},
+                                             {canvasSize, sixteenByNine},
+                                             {wideScreen, canvasSize}}) {
+            options.screen = atStart;
+            resumeAt(SceneId::ui_settings_how_to_play);
+            settings().language = language;
+            open(SceneId::ui_settings_how_to_play);
+            platform().resize(shape);
+            for (int page = 0; page < 4; ++page) {
+                SCOPED_TRACE(fmt::format("page {} on {} by {}, {}", page + 1, shape.width, shape.height,
+                                         nameOf(language)));
+                wait(1s);
+                const Area title = find(Text::btnHowToPlay).bounds();
+                const Area text = find(texts[page]).bounds();
+                const Area picture =
+                    platform()
+                        .findImage(fmt::format("images/scenes_howtoplay/scene_{}.jpg", page + 1))
+                        .bounds();
+                // Their boxes meet by no more than the room that lines leave above and below their letters.
+                EXPECT_LT(title.bottom() - text.top(), 5);
+                EXPECT_LT(text.bottom(), picture.top());
+                EXPECT_LT(picture.bottom(), game().screenBottom - 45);
+                EXPECT_NEAR(picture.center.x, game().centerX, 2);
+                touch({924, 405});
+            }
         }
     }
 }
