@@ -7,7 +7,7 @@ namespace dv {
 namespace {
 
 bool wantsSmallMenuButton(const Game& game) {
-    return game.config.publishOnDesktop || game.screenBottom - game.screenTop >= 720;
+    return game.config.publishOnDesktop || game.shownHeight() >= 720;
 }
 
 }  // namespace

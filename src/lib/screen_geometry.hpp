@@ -21,6 +21,8 @@ struct ScreenGeometry {
     }
 
     platform::Point center() const { return {centerX, centerY}; }
+    /// How much of the canvas's height the window shows now.
+    double shownHeight() const { return screenBottom - screenTop; }
 
     double centerX = 0;
     double centerY = 0;

@@ -83,12 +83,11 @@ private:
             fitStrip(dotsAboveBottom);
         };
         if (compact) return place(80, 30);
-        const double shown = game_.screenBottom - game_.screenTop;
-        if (shown > 750) return place(160, 120);
+        if (game_.shownHeight() > 750) return place(160, 120);
         place(110, 60);
     }
 
-    bool isShort() const { return game_.screenBottom - game_.screenTop < roomForTheLargeLayout; }
+    bool isShort() const { return game_.shownHeight() < roomForTheLargeLayout; }
 
     /// Where the screen is short, the text keeps to the room between the title and the pages.
     void fitText() const {
