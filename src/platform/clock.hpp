@@ -15,8 +15,8 @@ using Millis = std::chrono::milliseconds;
 enum class Pace {
     display,  ///< at every frame: whatever the player drives or waits for
     ambient,  ///< on the clock's ambient grid: endless motion of the scenery
-    scenery,  ///< at every frame, but unhurried: endless motion of the scenery that must stay smooth, as a
-              ///< turning wheel, whose frames no one waits for
+    scenery,  ///< on the clock's finer grid: endless motion of the scenery with sharp edges, as a turning
+              ///< wheel, which must stay smooth but whose frames no one waits for
 };
 
 /// A job that the clock drives.
@@ -51,6 +51,10 @@ public:
     /// it touches by at most 13 to 15 levels of 255 (2 at 60 Hz), which still reads as a flowing shimmer;
     /// coarser steps grow in proportion. 450 ms is five steps, so the ripple lands on them.
     static constexpr Millis ambientStep{90};
+    /// The grid on which sharp scenery turns: a wheel's teeth, a windmill's sails. The rim of the mill's
+    /// great wheel, the fastest edge that turns, moves about four canvas units a step, a third of a tooth,
+    /// and at half the steps a display of 60 Hz shows, the loop sleeps between every two of its frames.
+    static constexpr Millis turningStep{33};
 
     /// Time since launch.
     Millis now() const { return now_; }

@@ -39,7 +39,14 @@ public:
 
     bool animating() const override { return origin_.has_value(); }
 
-    Millis step() const override { return pace_ == Pace::ambient ? Clock::ambientStep : Millis{0}; }
+    Millis step() const override {
+        switch (pace_) {
+            case Pace::ambient: return Clock::ambientStep;
+            case Pace::scenery: return Clock::turningStep;
+            case Pace::display: break;
+        }
+        return Millis{0};
+    }
 
     bool awaited() const override { return pace_ == Pace::display; }
 

@@ -132,21 +132,36 @@ TEST_F(Timing, AmbientTweensStepTogetherOnTheGridAndLandExactlyAtTheirEnds) {
     EXPECT_EQ(runtime.clock.idleTime(), 0ms);
 }
 
-TEST_F(Timing, TurningSceneryMovesAtEveryFrameButOnlyWhatThePlayerAwaitsHurriesTheFrames) {
+TEST_F(Timing, TurningSceneryStepsOnItsOwnGridAndOnlyWhatThePlayerAwaitsHurriesTheFrames) {
+    static_assert(Clock::turningStep == 33ms, "the times below are of a 33 ms grid");
+    headless.advance((Clock::turningStep - runtime.clock.now() % Clock::turningStep) % Clock::turningStep);
+    const Millis start = runtime.clock.now();
     const Handle wheel = root.group();
     wheel.to({.rotation = 360}, 10s, Ease::linear, {}, Pace::scenery);
+
+    // It shows where it was at the last step, 1221 ms in, and the loop may sleep until the next one.
     headless.advance(1234ms);
-    EXPECT_DOUBLE_EQ(wheel.rotation(), 360 * 1234 / 10000.0);
-    EXPECT_EQ(runtime.clock.idleTime(), 0ms);
+    EXPECT_DOUBLE_EQ(wheel.rotation(), 360 * 1221 / 10000.0);
+    EXPECT_EQ(runtime.clock.idleTime(), 20ms);
     EXPECT_FALSE(runtime.clock.hurried());
+    headless.advance(19ms);
+    EXPECT_DOUBLE_EQ(wheel.rotation(), 360 * 1221 / 10000.0);
+    headless.advance(1ms);
+    EXPECT_DOUBLE_EQ(wheel.rotation(), 360 * 1254 / 10000.0);
 
     const Handle door = root.group();
     door.to({.x = 10}, 100ms);
     EXPECT_TRUE(runtime.clock.hurried());
+    EXPECT_EQ(runtime.clock.idleTime(), 0ms);
     headless.advance(100ms);
     EXPECT_FALSE(runtime.clock.hurried());
-    headless.advance(10s);
+
+    // It lands on its end, between two steps.
+    headless.advance(start + 10s - runtime.clock.now() - 1ms);
+    EXPECT_DOUBLE_EQ(wheel.rotation(), 360 * 9999 / 10000.0);
+    headless.advance(1ms);
     EXPECT_EQ(wheel.rotation(), 360);
+    EXPECT_EQ(runtime.clock.idleTime(), std::nullopt);
 }
 
 }  // namespace

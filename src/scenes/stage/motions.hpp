@@ -12,7 +12,7 @@ Script blink(Handle picture, Millis time);
 /// Something locked is being tried; `jolted` shows it out of place.
 void rattle(const Stage& stage, const Handle& jolted);
 
-/// Turns without end, by `degrees` every `time`: smoothly, as scenery whose frames no one waits for.
+/// Turns without end, by `degrees` every `time`, at the pace of turning scenery, whose frames no one waits for.
 Script spin(Handle object, double degrees, Millis time);
 
 /// Turns clockwise by a right angle, and comes to rest below 360 degrees.
