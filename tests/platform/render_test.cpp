@@ -439,6 +439,47 @@ TEST(Differences, AMoveBeneathATurnedPictureShowsOnlyWhereWhatItSamplesThereIsNo
     EXPECT_GT(shown, 4) << "beside the square";
 }
 
+TEST(Differences, AWheelThatTurnsShowsWhereItsRimLiesAndNotInItsClearMiddleOrBeyondIt) {
+    // A rim from 60 to 90 pixels out, clear within and beyond, turned about the frame's middle by a degree.
+    auto wheel = std::make_shared<Pixels>(200, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const double reach = std::hypot(x - 99.5, y - 99.5);
+            wheel->row(y)[x] = reach > 60 && reach < 90 ? 0xFF336699U : 0;
+        }
+    const Point middle{160, 120};
+    const auto turnedBy = [&](double degrees) {
+        const Transform toFrame = Transform::placing(middle, degrees, 1, 1) * Transform::shift({-100, -100});
+        return Draw{Rect::around(toFrame.around(wheel->rect().area())), wheel, toFrame.inverse(),
+                    0xFF000000U};
+    };
+    const Rect frame{0, 0, 320, 240};
+    const Draw ground{frame, nullptr, {}, 0xFF000000U};
+    const auto changed = differences({ground, turnedBy(30)}, {ground, turnedBy(31)}, frame);
+    for (int y = 0; y < frame.bottom; y += damageTile)
+        for (int x = 0; x < frame.right; x += damageTile) {
+            const Rect tile = Rect{x, y, x + damageTile, y + damageTile} & frame;
+            const bool marked =
+                std::ranges::any_of(changed, [&](const Rect& rect) { return (rect & tile) == tile; });
+            const double nearest =
+                std::hypot(std::clamp(middle.x, 1.0 * tile.left, 1.0 * tile.right) - middle.x,
+                           std::clamp(middle.y, 1.0 * tile.top, 1.0 * tile.bottom) - middle.y);
+            double farthest = 0;
+            for (const Point corner :
+                 {Point{1.0 * tile.left, 1.0 * tile.top}, Point{1.0 * tile.right, 1.0 * tile.top},
+                  Point{1.0 * tile.left, 1.0 * tile.bottom}, Point{1.0 * tile.right, 1.0 * tile.bottom}})
+                farthest = std::max(farthest, std::hypot(corner.x - middle.x, corner.y - middle.y));
+            if (nearest < 88 && farthest > 62) {
+                EXPECT_TRUE(marked) << "on the rim, tile " << x << "," << y;
+            }
+            // What a tile reads of the wheel is judged by the upright box around it, a pixel's reach and
+            // squares of a few pixels: half a tile's worth of room either way.
+            if (farthest < 60 - damageTile / 2 || nearest > 90 + damageTile / 2) {
+                EXPECT_FALSE(marked) << "clear, tile " << x << "," << y;
+            }
+        }
+}
+
 TEST(Differences, WorkedOutFrameAfterFrameAreThoseOfEachPairAlone) {
     // Covers come and go, and pictures opaque in places drift beneath and above one another, so that what
     // hides each tile changes from one list to the next.

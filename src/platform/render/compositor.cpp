@@ -250,6 +250,8 @@ public:
                 if (!hidden(column, row)) marked_[index(column, row)] = true;
     }
 
+    void markTile(int column, int row) { marked_[index(column, row)] = true; }
+
     /// Runs of marked tiles along each row, joined with the same runs of the rows below.
     std::vector<Rect> rects() const {
         std::vector<Rect> rects;
@@ -388,20 +390,18 @@ std::vector<std::size_t> coversOf(const DrawList& draws, const Damage& damage) {
 void markDraw(Damage& damage, const DrawList& draws, std::size_t at, const std::vector<std::size_t>& covers) {
     const Draw& draw = draws[at];
     const auto hidden = [&](int column, int row) { return covers[damage.index(column, row)] > at + 1; };
-    if (draw.pixels && !draw.pixels->opaque && !draw.toPixels.isUpright()) {
-        // A turned picture that is clear in places, as a wheel with spokes: where each inked square lands,
-        // with the pixel around it that sampling reads. Squares that land beyond the part that shows, as
-        // the parts of a windmill's sails above the window, are passed over before they are turned.
-        const Transform toFrame = draw.toPixels.inverse();
-        const Rect shows = Rect::around(draw.toPixels.around(draw.rect.area()).grown(2));
-        for (const Rect& ink : draw.pixels->ink()) {
-            if ((ink & shows).empty()) continue;
-            for (int left = ink.left; left < ink.right; left += Pixels::inkCell) {
-                const Rect square{left, ink.top, std::min(left + Pixels::inkCell, ink.right), ink.bottom};
-                if ((square & shows).empty()) continue;
-                damage.mark(Rect::around(toFrame.around(square.area().grown(1))) & draw.rect, hidden);
-            }
-        }
+    if (draw.pixels && !draw.toPixels.isUpright()) {
+        // A turned picture, as a wheel with spokes: the tiles where sampling it reads anything but
+        // transparency, the pixel around each pixel that it lands on included. Its clear corners, the gaps
+        // between the spokes and the parts beyond the frame, as a windmill's sails above the window, are
+        // passed over.
+        const Rect tiles = damage.tilesAround(draw.rect);
+        for (int row = tiles.top; row < tiles.bottom; ++row)
+            for (int column = tiles.left; column < tiles.right; ++column)
+                if (!hidden(column, row) &&
+                    draw.pixels->inkedWithin(
+                        Rect::around(draw.toPixels.around(damage.tileAt(column, row).area()).grown(1))))
+                    damage.markTile(column, row);
         return;
     }
     if (!hasInk(draw)) return damage.mark(draw.rect, hidden);

@@ -234,6 +234,39 @@ const std::vector<Rect>& Pixels::ink() const {
     return *ink_;
 }
 
+bool Pixels::inkedWithin(const Rect& rect) const {
+    const Rect within = rect & this->rect();
+    if (within.empty()) return false;
+    if (opaque) return true;
+    const int columns = (width_ + inkGrain - 1) / inkGrain;
+    const auto across = static_cast<std::size_t>(columns) + 1;
+    if (!inked_) {
+        const int rows = (height_ + inkGrain - 1) / inkGrain;
+        auto inked =
+            std::make_shared<std::vector<std::int32_t>>(across * (static_cast<std::size_t>(rows) + 1));
+        std::vector<std::uint8_t> held(static_cast<std::size_t>(columns));
+        for (int row = 0; row < rows; ++row) {
+            std::ranges::fill(held, 0);
+            for (int y = row * inkGrain; y < std::min((row + 1) * inkGrain, height_); ++y) {
+                const std::uint32_t* pixels = this->row(y);
+                for (int x = 0; x < width_; ++x) held[x / inkGrain] |= pixels[x] != 0;
+            }
+            std::int32_t alongRow = 0;
+            for (int column = 0; column < columns; ++column) {
+                alongRow += held[column];
+                const std::size_t at = (row + 1) * across + column + 1;
+                (*inked)[at] = (*inked)[at - across] + alongRow;
+            }
+        }
+        inked_ = std::move(inked);
+    }
+    const auto at = [&](int column, int row) { return (*inked_)[row * across + column]; };
+    const int left = within.left / inkGrain, top = within.top / inkGrain;
+    const int right = (within.right + inkGrain - 1) / inkGrain,
+              bottom = (within.bottom + inkGrain - 1) / inkGrain;
+    return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) != 0;
+}
+
 void Pixels::findSolid() const {
     if (unsolid_ || opaque) return;
     const int columns = (width_ + solidCell - 1) / solidCell;

@@ -57,6 +57,11 @@ public:
     /// cut to the pixels' edges. Worked out once, on the game's thread, for pixels that no longer change.
     const std::vector<Rect>& ink() const;
     static constexpr int inkCell = 32;
+    /// Whether any pixel of `rect` holds anything but transparency, judged by squares of `inkGrain` pixels a
+    /// side: a square that `rect` only touches counts. Outside the pixels, nothing is there. Worked out once,
+    /// like `ink()`, and then quick for any rectangle.
+    bool inkedWithin(const Rect& rect) const;
+    static constexpr int inkGrain = 4;
 
     /// Whether every pixel of `rect` is opaque, judged by squares of `solidCell` pixels a side that are
     /// opaque throughout: a square that `rect` only touches must be opaque too. Outside the pixels, nothing
@@ -90,6 +95,9 @@ private:
     int height_;
     std::unique_ptr<std::uint32_t[], Release> data_;
     mutable std::shared_ptr<const std::vector<Rect>> ink_;
+    /// For each corner of the squares of `inkGrain`, how many of the squares above and to its left hold
+    /// anything: one more column and row than there are squares.
+    mutable std::shared_ptr<const std::vector<std::int32_t>> inked_;
     /// For each corner of the squares, how many of the squares above and to its left are not opaque
     /// throughout: one more column and row than there are squares.
     mutable std::shared_ptr<const std::vector<std::int32_t>> unsolid_;
