@@ -93,14 +93,10 @@ void layTurnedOnGrid(const Draw& draw, Pixels& frame, const Rect& rect, double s
 }
 
 /// What sampling `rect` will read of a turned picture is read ahead, unless that is more than one core's
-/// cache holds, or much more than it will read: turned, a band of the frame touches many more of the
-/// picture's rows and columns than it reads.
+/// cache holds.
 void readAheadFor(const Draw& draw, const Rect& rect) {
     constexpr std::int64_t cachedPixels = 1 << 18;
-    constexpr std::int64_t touchedPerRead = 8;
-    const Rect read = Rect::around(draw.toPixels.around(rect.area())) & draw.pixels->rect();
-    if (read.pixelCount() <= std::min(cachedPixels, touchedPerRead * rect.pixelCount()))
-        readAhead(*draw.pixels, read);
+    readAhead(*draw.pixels, draw.toPixels, rect, cachedPixels);
 }
 
 /// `value` × `weight` / 255, rounded as the general compositing rounds it.

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace platform::render {
@@ -372,14 +373,60 @@ void sampleTurned(const Pixels& source, const Transform& toSource, Pixels& targe
     }
 }
 
-void readAhead(const Pixels& source, const Rect& part) {
-    const Rect read = part & source.rect();
-    // A pixel from each line of the cache.
+void readAhead(const Pixels& source, const Transform& toSource, const Rect& part, std::int64_t most) {
+    // Sampling at a point reads the pixels whose centres lie within one of it: each pixel's edges widened
+    // by that much.
+    const Area area = part.area();
+    const Point corners[] = {toSource({area.left(), area.top()}), toSource({area.right(), area.top()}),
+                             toSource({area.right(), area.bottom()}), toSource({area.left(), area.bottom()})};
+    double top = corners[0].y, bottom = corners[0].y;
+    for (const Point& corner : corners) {
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    const int first = std::max(0, static_cast<int>(std::floor(top - 1)));
+    const int last = std::min(source.height(), static_cast<int>(std::ceil(bottom + 1)));
+    // Along each row, from the leftmost to the rightmost point of the part's edges within a pixel of it.
+    struct Span {
+        int y, left, right;
+    };
+    std::vector<Span> spans;
+    spans.reserve(static_cast<std::size_t>(std::max(0, last - first)));
+    std::int64_t pixels = 0;
+    for (int y = first; y < last; ++y) {
+        const double low = y - 1.0, high = y + 2.0;
+        double left = std::numeric_limits<double>::infinity(), right = -left;
+        for (int edge = 0; edge < 4; ++edge) {
+            const Point from = corners[edge], to = corners[(edge + 1) % 4];
+            // The edge cut to the band of rows from low to high.
+            double start = 0, end = 1;
+            const double rise = to.y - from.y;
+            if (rise == 0) {
+                if (from.y < low || from.y > high) continue;
+            } else {
+                const double atLow = (low - from.y) / rise, atHigh = (high - from.y) / rise;
+                start = std::max(start, std::min(atLow, atHigh));
+                end = std::min(end, std::max(atLow, atHigh));
+                if (start > end) continue;
+            }
+            for (const double at : {start, end}) {
+                const double x = from.x + (to.x - from.x) * at;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        const int from = std::max(0, static_cast<int>(std::floor(left - 1)));
+        const int to = std::min(source.width(), static_cast<int>(std::ceil(right + 1)));
+        if (from >= to) continue;
+        spans.push_back({y, from, to});
+        pixels += to - from;
+    }
+    if (pixels > most) return;
     constexpr int pixelsALine = 16;
     std::uint32_t sum = 0;
-    for (int y = read.top; y < read.bottom; ++y) {
-        const std::uint32_t* const row = source.row(y);
-        for (int x = read.left; x < read.right; x += pixelsALine) sum += row[x];
+    for (const Span& span : spans) {
+        const std::uint32_t* const row = source.row(span.y);
+        for (int x = span.left; x < span.right; x += pixelsALine) sum += row[x];
     }
     asm volatile("" : : "r"(sum));
 }
