@@ -455,7 +455,14 @@ TEST(Differences, AWheelThatTurnsShowsWhereItsRimLiesAndNotInItsClearMiddleOrBey
     };
     const Rect frame{0, 0, 320, 240};
     const Draw ground{frame, nullptr, {}, 0xFF000000U};
-    const auto changed = differences({ground, turnedBy(30)}, {ground, turnedBy(31)}, frame);
+    const DrawList before{ground, turnedBy(30)}, after{ground, turnedBy(31)};
+    const auto changed = differences(before, after, frame);
+    // What changed, laid over the frame before, is the frame after.
+    Pixels anew(320, 240), redrawn(320, 240);
+    composite(after, 0, anew, {frame});
+    composite(before, 0, redrawn, {frame});
+    composite(after, 0, redrawn, changed);
+    EXPECT_TRUE(std::equal(anew.row(0), anew.row(240), redrawn.row(0)));
     for (int y = 0; y < frame.bottom; y += damageTile)
         for (int x = 0; x < frame.right; x += damageTile) {
             const Rect tile = Rect{x, y, x + damageTile, y + damageTile} & frame;
