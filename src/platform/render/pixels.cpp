@@ -165,6 +165,42 @@ private:
 
 thread_local bool Workers::isWorker = false;
 
+/// For each corner of the squares of `cell` pixels a side, how many of the squares above and to its left
+/// hold a pixel that `counts` picks: one more column and row than there are squares.
+template <typename Counts>
+std::shared_ptr<const std::vector<std::int32_t>> squaresCounted(const Pixels& pixels, int cell,
+                                                                Counts counts) {
+    const int columns = (pixels.width() + cell - 1) / cell;
+    const int rows = (pixels.height() + cell - 1) / cell;
+    const auto across = static_cast<std::size_t>(columns) + 1;
+    auto counted = std::make_shared<std::vector<std::int32_t>>(across * (static_cast<std::size_t>(rows) + 1));
+    // Which squares of each row count, gathered a row of pixels at a time.
+    std::vector<std::uint8_t> counting(static_cast<std::size_t>(columns));
+    for (int row = 0; row < rows; ++row) {
+        std::ranges::fill(counting, 0);
+        for (int y = row * cell; y < std::min((row + 1) * cell, pixels.height()); ++y) {
+            const std::uint32_t* const line = pixels.row(y);
+            for (int x = 0; x < pixels.width(); ++x) counting[x / cell] |= counts(line[x]) ? 1 : 0;
+        }
+        std::int32_t alongRow = 0;
+        for (int column = 0; column < columns; ++column) {
+            alongRow += counting[column];
+            const std::size_t at = (row + 1) * across + column + 1;
+            (*counted)[at] = (*counted)[at - across] + alongRow;
+        }
+    }
+    return counted;
+}
+
+/// How many of the squares that `rect`, within the pixels, touches are counted in `counted`.
+std::int32_t countedWithin(const std::vector<std::int32_t>& counted, int width, int cell, const Rect& rect) {
+    const auto across = static_cast<std::size_t>((width + cell - 1) / cell) + 1;
+    const auto at = [&](int column, int row) { return counted[row * across + column]; };
+    const int left = rect.left / cell, top = rect.top / cell;
+    const int right = (rect.right + cell - 1) / cell, bottom = (rect.bottom + cell - 1) / cell;
+    return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top);
+}
+
 }  // namespace
 
 Rect Rect::nearest(const Area& area) {
@@ -238,57 +274,13 @@ bool Pixels::inkedWithin(const Rect& rect) const {
     const Rect within = rect & this->rect();
     if (within.empty()) return false;
     if (opaque) return true;
-    const int columns = (width_ + inkGrain - 1) / inkGrain;
-    const auto across = static_cast<std::size_t>(columns) + 1;
-    if (!inked_) {
-        const int rows = (height_ + inkGrain - 1) / inkGrain;
-        auto inked =
-            std::make_shared<std::vector<std::int32_t>>(across * (static_cast<std::size_t>(rows) + 1));
-        std::vector<std::uint8_t> held(static_cast<std::size_t>(columns));
-        for (int row = 0; row < rows; ++row) {
-            std::ranges::fill(held, 0);
-            for (int y = row * inkGrain; y < std::min((row + 1) * inkGrain, height_); ++y) {
-                const std::uint32_t* pixels = this->row(y);
-                for (int x = 0; x < width_; ++x) held[x / inkGrain] |= pixels[x] != 0;
-            }
-            std::int32_t alongRow = 0;
-            for (int column = 0; column < columns; ++column) {
-                alongRow += held[column];
-                const std::size_t at = (row + 1) * across + column + 1;
-                (*inked)[at] = (*inked)[at - across] + alongRow;
-            }
-        }
-        inked_ = std::move(inked);
-    }
-    const auto at = [&](int column, int row) { return (*inked_)[row * across + column]; };
-    const int left = within.left / inkGrain, top = within.top / inkGrain;
-    const int right = (within.right + inkGrain - 1) / inkGrain,
-              bottom = (within.bottom + inkGrain - 1) / inkGrain;
-    return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) != 0;
+    if (!inked_) inked_ = squaresCounted(*this, inkGrain, [](std::uint32_t pixel) { return pixel != 0; });
+    return countedWithin(*inked_, width_, inkGrain, within) != 0;
 }
 
 void Pixels::findSolid() const {
     if (unsolid_ || opaque) return;
-    const int columns = (width_ + solidCell - 1) / solidCell;
-    const int rows = (height_ + solidCell - 1) / solidCell;
-    const auto across = static_cast<std::size_t>(columns) + 1;
-    auto unsolid = std::make_shared<std::vector<std::int32_t>>(across * (static_cast<std::size_t>(rows) + 1));
-    // Which squares of each row are not opaque, gathered a row of pixels at a time.
-    std::vector<std::uint8_t> clear(static_cast<std::size_t>(columns));
-    for (int row = 0; row < rows; ++row) {
-        std::ranges::fill(clear, 0);
-        for (int y = row * solidCell; y < std::min((row + 1) * solidCell, height_); ++y) {
-            const std::uint32_t* pixels = this->row(y);
-            for (int x = 0; x < width_; ++x) clear[x / solidCell] |= pixels[x] >> 24U != 0xFFU;
-        }
-        std::int32_t alongRow = 0;
-        for (int column = 0; column < columns; ++column) {
-            alongRow += clear[column];
-            const std::size_t at = (row + 1) * across + column + 1;
-            (*unsolid)[at] = (*unsolid)[at - across] + alongRow;
-        }
-    }
-    unsolid_ = std::move(unsolid);
+    unsolid_ = squaresCounted(*this, solidCell, [](std::uint32_t pixel) { return pixel >> 24U != 0xFFU; });
 }
 
 namespace {
@@ -331,12 +323,7 @@ bool Pixels::solidWithin(const Rect& rect) const {
     if ((rect & this->rect()) != rect) return false;
     if (opaque) return true;
     findSolid();
-    const auto across = static_cast<std::size_t>((width_ + solidCell - 1) / solidCell) + 1;
-    const auto at = [&](int column, int row) { return (*unsolid_)[row * across + column]; };
-    const int left = rect.left / solidCell, top = rect.top / solidCell;
-    const int right = (rect.right + solidCell - 1) / solidCell,
-              bottom = (rect.bottom + solidCell - 1) / solidCell;
-    return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) == 0;
+    return countedWithin(*unsolid_, width_, solidCell, rect) == 0;
 }
 
 const std::vector<Rect>& Pixels::solidTiles(int phaseAcross, int phaseDown) const {
