@@ -51,9 +51,10 @@ public:
     /// it touches by at most 13 to 15 levels of 255 (2 at 60 Hz), which still reads as a flowing shimmer;
     /// coarser steps grow in proportion. 450 ms is five steps, so the ripple lands on them.
     static constexpr Millis ambientStep{90};
-    /// The grid on which sharp scenery turns: a wheel's teeth, a windmill's sails. The rim of the mill's
-    /// great wheel, the fastest edge that turns, moves about four canvas units a step, a third of a tooth,
-    /// and at half the steps a display of 60 Hz shows, the loop sleeps between every two of its frames.
+    /// The grid on which sharp scenery turns: a wheel's teeth, a windmill's sails. The rims of the mill's
+    /// wheels and the knob of the gatehouse's crank, the fastest edges that turn, move four to five canvas
+    /// units a step, about a third of a tooth; at half the steps a display of 60 Hz shows, the loop sleeps
+    /// between every two of its frames.
     static constexpr Millis turningStep{33};
 
     /// Time since launch.
