@@ -374,6 +374,10 @@ void sampleTurned(const Pixels& source, const Transform& toSource, Pixels& targe
 }
 
 void readAhead(const Pixels& source, const Transform& toSource, const Rect& part, std::int64_t most) {
+    // Nothing is read if what would be is more than `most`, judged by the part's size in the source's
+    // pixels with a row and a column beyond each side.
+    const double scale = std::sqrt(std::abs(toSource.a * toSource.d - toSource.b * toSource.c));
+    if ((part.width() * scale + 3) * (part.height() * scale + 3) > static_cast<double>(most)) return;
     // Sampling at a point reads the pixels whose centres lie within one of it: each pixel's edges widened
     // by that much.
     const Area area = part.area();
@@ -386,48 +390,56 @@ void readAhead(const Pixels& source, const Transform& toSource, const Rect& part
     }
     const int first = std::max(0, static_cast<int>(std::floor(top - 1)));
     const int last = std::min(source.height(), static_cast<int>(std::ceil(bottom + 1)));
-    // Along each row, from the leftmost to the rightmost point of the part's edges within a pixel of it.
+    if (first >= last) return;
+    // Row y reads where the part lies from y − 1 to y + 2: across, the leftmost and the rightmost of where
+    // the part crosses the four lines between, and of its corners between them. Where it crosses each line
+    // is stepped along each edge, one line to the next.
+    const int lines = last - first + 3;
+    const auto lineOf = [&](int y) { return static_cast<std::size_t>(y - (first - 1)); };
+    constexpr double none = std::numeric_limits<double>::infinity();
+    std::vector<double> lefts(static_cast<std::size_t>(lines), none),
+        rights(static_cast<std::size_t>(lines), -none);
+    for (int edge = 0; edge < 4; ++edge) {
+        const Point from = corners[edge], to = corners[(edge + 1) % 4];
+        const double rise = to.y - from.y;
+        if (rise == 0) continue;  // its ends are corners
+        const double slope = (to.x - from.x) / rise;
+        const int low = std::max(first - 1, static_cast<int>(std::ceil(std::min(from.y, to.y))));
+        const int high = std::min(last + 1, static_cast<int>(std::floor(std::max(from.y, to.y))));
+        for (int y = low; y <= high; ++y) {
+            const double x = from.x + (y - from.y) * slope;
+            lefts[lineOf(y)] = std::min(lefts[lineOf(y)], x);
+            rights[lineOf(y)] = std::max(rights[lineOf(y)], x);
+        }
+    }
+    // The rows' spans are found first and read after, in a loop of nothing else, so that many are fetched
+    // at once.
     struct Span {
-        int y, left, right;
+        const std::uint32_t* from;
+        const std::uint32_t* to;
     };
     std::vector<Span> spans;
-    spans.reserve(static_cast<std::size_t>(std::max(0, last - first)));
-    std::int64_t pixels = 0;
+    spans.reserve(static_cast<std::size_t>(last - first));
     for (int y = first; y < last; ++y) {
-        const double low = y - 1.0, high = y + 2.0;
-        double left = std::numeric_limits<double>::infinity(), right = -left;
-        for (int edge = 0; edge < 4; ++edge) {
-            const Point from = corners[edge], to = corners[(edge + 1) % 4];
-            // The edge cut to the band of rows from low to high.
-            double start = 0, end = 1;
-            const double rise = to.y - from.y;
-            if (rise == 0) {
-                if (from.y < low || from.y > high) continue;
-            } else {
-                const double atLow = (low - from.y) / rise, atHigh = (high - from.y) / rise;
-                start = std::max(start, std::min(atLow, atHigh));
-                end = std::min(end, std::max(atLow, atHigh));
-                if (start > end) continue;
-            }
-            for (const double at : {start, end}) {
-                const double x = from.x + (to.x - from.x) * at;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
+        double left = none, right = -none;
+        for (int line = y - 1; line <= y + 2; ++line) {
+            left = std::min(left, lefts[lineOf(line)]);
+            right = std::max(right, rights[lineOf(line)]);
         }
+        for (const Point& corner : corners)
+            if (corner.y >= y - 1 && corner.y <= y + 2) {
+                left = std::min(left, corner.x);
+                right = std::max(right, corner.x);
+            }
+        if (left > right) continue;
         const int from = std::max(0, static_cast<int>(std::floor(left - 1)));
         const int to = std::min(source.width(), static_cast<int>(std::ceil(right + 1)));
-        if (from >= to) continue;
-        spans.push_back({y, from, to});
-        pixels += to - from;
+        if (from < to) spans.push_back({source.row(y) + from, source.row(y) + to});
     }
-    if (pixels > most) return;
     constexpr int pixelsALine = 16;
     std::uint32_t sum = 0;
-    for (const Span& span : spans) {
-        const std::uint32_t* const row = source.row(span.y);
-        for (int x = span.left; x < span.right; x += pixelsALine) sum += row[x];
-    }
+    for (const Span& span : spans)
+        for (const std::uint32_t* at = span.from; at < span.to; at += pixelsALine) sum += *at;
     asm volatile("" : : "r"(sum));
 }
 
