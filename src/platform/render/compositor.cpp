@@ -1,5 +1,6 @@
 #include "platform/render/compositor.hpp"
 
+#include <immintrin.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -105,13 +106,54 @@ inline int timesOver255(std::uint8_t value, std::uint16_t weight) {
     return (product + (product >> 8)) >> 8;
 }
 
+/// `below` × (255 − the alpha of `above`), over 255, rounded as `timesOver255` rounds it, for the four
+/// channels of two pixels in each half, widened to 16 bits a channel.
+__attribute__((target("avx2"))) inline __m256i timesClearOf(__m256i below, __m256i above) {
+    // Each pixel's alpha, into the low byte of each of its channels.
+    const __m256i spread = _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1,
+                                            6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1);
+    const __m256i clear = _mm256_sub_epi16(_mm256_set1_epi16(0xFF), _mm256_shuffle_epi8(above, spread));
+    const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(below, clear), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
+}
+
+/// `overRow`, eight pixels at a time, for as many eights as `pixels` holds; returns how many it laid. Eight
+/// opaque pixels above are copied, and below eight clear ones what is there, without reading what they
+/// hide: most of a turned picture is one or the other.
+__attribute__((target("avx2"))) std::size_t overRowByEights(const std::uint8_t* __restrict above,
+                                                            const std::uint8_t* __restrict below,
+                                                            std::uint8_t* __restrict out,
+                                                            std::size_t pixels) {
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+    const __m256i zero = _mm256_setzero_si256();
+    std::size_t at = 0;
+    for (; at + 8 <= pixels; at += 8) {
+        const __m256i over = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + at * 4));
+        auto* const to = reinterpret_cast<__m256i*>(out + at * 4);
+        if (_mm256_testc_si256(over, alphas)) {
+            _mm256_storeu_si256(to, over);
+            continue;
+        }
+        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(below + at * 4));
+        if (_mm256_testz_si256(over, over)) {
+            _mm256_storeu_si256(to, under);
+            continue;
+        }
+        const __m256i low = timesClearOf(_mm256_unpacklo_epi8(under, zero), _mm256_unpacklo_epi8(over, zero));
+        const __m256i high =
+            timesClearOf(_mm256_unpackhi_epi8(under, zero), _mm256_unpackhi_epi8(over, zero));
+        _mm256_storeu_si256(to, _mm256_adds_epu8(over, _mm256_packus_epi16(low, high)));
+    }
+    return at;
+}
+
 /// `above` laid over `below`, both premultiplied, with each product rounded as the general compositing
 /// rounds it, so that either way gives the same frame.
-__attribute__((target_clones("avx2", "default"))) void overRow(const std::uint8_t* __restrict above,
-                                                               const std::uint8_t* __restrict below,
-                                                               std::uint8_t* __restrict out,
-                                                               std::size_t pixels) {
-    for (std::size_t at = 0; at < pixels * 4; at += 4) {
+void overRow(const std::uint8_t* __restrict above, const std::uint8_t* __restrict below,
+             std::uint8_t* __restrict out, std::size_t pixels) {
+    static const bool wideVectors = __builtin_cpu_supports("avx2");
+    for (std::size_t at = wideVectors ? overRowByEights(above, below, out, pixels) * 4 : 0; at < pixels * 4;
+         at += 4) {
         const auto clear = static_cast<std::uint16_t>(255 - above[at + 3]);
         for (std::size_t channel = 0; channel < 4; ++channel) {
             const int laid = above[at + channel] + timesOver255(below[at + channel], clear);
