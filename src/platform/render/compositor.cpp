@@ -289,6 +289,7 @@ public:
     }
 
     void markTile(int column, int row) { marked_[index(column, row)] = true; }
+    bool marked(int column, int row) const { return marked_[index(column, row)]; }
 
     /// Runs of marked tiles along each row, joined with the same runs of the rows below.
     std::vector<Rect> rects() const {
@@ -432,11 +433,11 @@ void markDraw(Damage& damage, const DrawList& draws, std::size_t at, const std::
         // A turned picture, as a wheel with spokes: the tiles where sampling it reads anything but
         // transparency, the pixel around each pixel that it lands on included. Its clear corners, the gaps
         // between the spokes and the parts beyond the frame, as a windmill's sails above the window, are
-        // passed over.
+        // passed over, and so are the tiles already marked, as by where it was turned to before.
         const Rect tiles = damage.tilesAround(draw.rect);
         for (int row = tiles.top; row < tiles.bottom; ++row)
             for (int column = tiles.left; column < tiles.right; ++column)
-                if (!hidden(column, row) &&
+                if (!damage.marked(column, row) && !hidden(column, row) &&
                     draw.pixels->inkedWithin(
                         Rect::around(draw.toPixels.around(damage.tileAt(column, row).area()).grown(1))))
                     damage.markTile(column, row);
