@@ -1,7 +1,5 @@
 #include "platform/render/pixels.hpp"
 
-#include <sys/mman.h>
-#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -26,8 +24,6 @@ constexpr double nudge = 1e-6;
 constexpr std::int64_t pixelsWorthAThread = 180'000;
 constexpr unsigned mostThreads = 6;
 constexpr std::size_t largeBlock = 1 << 20;
-/// The size of the system's huge pages on the machines the game runs on.
-constexpr std::size_t hugePage = 2 << 20;
 constexpr std::size_t mostBytesKept = 32 << 20;
 /// Giving memory back holds up the threads that are taking more, as those of the next scene's pictures.
 constexpr auto releaseDelay = std::chrono::milliseconds(250);
@@ -39,30 +35,6 @@ int floorOf(double value) {
 unsigned coreCount() {
     static const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads);
     return cores;
-}
-
-/// Fresh from the system, and so cleared. A block of a huge page or more begins on a huge page's edge and
-/// asks for huge pages: a turned picture is read across many of its rows at once, and the processor finds
-/// its way to each of a huge page's rows without looking it up again. The block keeps to its own size, in
-/// the system's pages, so its end may lie on small ones.
-void* freshBlock(std::size_t bytes) {
-    const std::size_t slack = bytes >= hugePage ? hugePage : 0;
-    void* const mapped =
-        mmap(nullptr, bytes + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) return nullptr;
-    if (slack == 0) return mapped;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto from = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t start = (from + hugePage - 1) & ~(hugePage - 1);
-    const std::uintptr_t end = (start + bytes + page - 1) & ~(page - 1);
-    if (start > from) munmap(mapped, start - from);
-    if (from + bytes + slack > end) munmap(reinterpret_cast<void*>(end), from + bytes + slack - end);
-    madvise(reinterpret_cast<void*>(start), bytes, MADV_HUGEPAGE);
-    return reinterpret_cast<void*>(start);
-}
-
-void releaseBlock(void* data, std::size_t bytes) {
-    munmap(data, bytes);
 }
 
 /// Large blocks that were given back, kept for the next ones of their size: clearing a block costs less
@@ -79,7 +51,7 @@ public:
     /// Cleared.
     void* take(std::size_t bytes) {
         void* kept = takeKept(bytes);
-        return kept ? std::memset(kept, 0, bytes) : freshBlock(bytes);
+        return kept ? std::memset(kept, 0, bytes) : std::calloc(1, bytes);
     }
 
     void give(void* data, std::size_t bytes) {
@@ -88,11 +60,11 @@ public:
         held_ += bytes;
         for (; held_ > mostBytesKept; kept_.pop_front()) {
             held_ -= kept_.front().bytes;
-            releasing_.post([data = kept_.front().data, bytes = kept_.front().bytes,
-                             when = std::chrono::steady_clock::now() + releaseDelay] {
-                std::this_thread::sleep_until(when);
-                releaseBlock(data, bytes);
-            });
+            releasing_.post(
+                [data = kept_.front().data, when = std::chrono::steady_clock::now() + releaseDelay] {
+                    std::this_thread::sleep_until(when);
+                    std::free(data);
+                });
         }
     }
 
