@@ -151,9 +151,8 @@ __attribute__((target("avx2"))) std::size_t overRowByEights(const std::uint8_t* 
 /// rounds it, so that either way gives the same frame.
 void overRow(const std::uint8_t* __restrict above, const std::uint8_t* __restrict below,
              std::uint8_t* __restrict out, std::size_t pixels) {
-    static const bool wideVectors = __builtin_cpu_supports("avx2");
-    for (std::size_t at = wideVectors ? overRowByEights(above, below, out, pixels) * 4 : 0; at < pixels * 4;
-         at += 4) {
+    for (std::size_t at = hasWideVectors() ? overRowByEights(above, below, out, pixels) * 4 : 0;
+         at < pixels * 4; at += 4) {
         const auto clear = static_cast<std::uint16_t>(255 - above[at + 3]);
         for (std::size_t channel = 0; channel < 4; ++channel) {
             const int laid = above[at + channel] + timesOver255(below[at + channel], clear);

@@ -348,6 +348,11 @@ const std::vector<Rect>& Pixels::solidTiles(int phaseAcross, int phaseDown) cons
     return solidTiles_->tiles;
 }
 
+bool hasWideVectors() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
 std::uint32_t pixelOf(const Color& color) {
     const auto byte = [&](double level) {
         return static_cast<std::uint32_t>(

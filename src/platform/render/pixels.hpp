@@ -111,6 +111,9 @@ private:
 
 std::uint32_t pixelOf(const Color& color);
 
+/// The processor works on 256 bits at a time (AVX2), which the loops over pixels are built for as well.
+bool hasWideVectors();
+
 using SharedPixels = std::shared_ptr<const Pixels>;
 
 /// Does the work on all of `rect`; a large one is cut into bands that several cores work on at once.

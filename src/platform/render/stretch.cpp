@@ -160,8 +160,7 @@ void stretchOver(const Pixels& source, int left, int top, double scale, Pixels& 
     // The columns that the rectangle reads, and room beyond them for eight pixels' reading ahead.
     const int first = befores.front(), last = std::min(befores.back() + 1, source.width() - 1);
     std::vector<std::uint32_t> line(static_cast<std::size_t>(source.width()) + 9);
-    static const bool wideVectors = __builtin_cpu_supports("avx2");
-    const bool byEights = wideVectors && scale >= leastStretch;
+    const bool byEights = hasWideVectors() && scale >= leastStretch;
     for (int y = rect.top; y < rect.bottom; ++y) {
         const Tap down = downward.at(y);
         const int lower = std::min(down.before + 1, source.height() - 1);

@@ -289,7 +289,7 @@ void sampleTurned(const Pixels& source, const Transform& toSource, Pixels& targe
     const int count = target.width();
     // Eights are worked out in 32 bits: a pixel's part and seven steps, which is 16 pixels a step at most,
     // and the indices of the source's pixels. Sixteens take fifteen steps, of half as much.
-    static const bool wideVectors = __builtin_cpu_supports("avx2");
+    const bool wideVectors = hasWideVectors();
     static const bool widestVectors =
         wideVectors && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
     constexpr std::int64_t longestStep = std::int64_t{1} << (31 - 3);
