@@ -10,6 +10,7 @@
 #include "platform/render/codecs.hpp"
 #include "platform/render/flattener.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/resample.hpp"
 #include "platform/render/turn.hpp"
 
 namespace platform::render {
@@ -653,6 +654,36 @@ TEST(Turning, GivesWhatEachPixelSampledAloneGivesWithinTheSourceAndOnAndBeyondIt
                 }
             }
         }
+    }
+}
+
+TEST(Resampling, GivesWhatEachPixelMadeAloneGivesShrunkOrGrownAndAtTheEdges) {
+    // Pixels are made two at a time where the processor can: by the same sums as one by one, also where the
+    // two take different numbers of taps, as at the edges, and for the last of an odd row.
+    std::mt19937 random(23);
+    Pixels source(37, 29);
+    for (int y = 0; y < source.height(); ++y)
+        for (std::uint32_t& pixel : std::span(source.row(y), source.width())) {
+            const std::uint32_t alpha = random() % 256;
+            pixel = alpha << 24U;
+            for (const unsigned shift : {0U, 8U, 16U})
+                pixel |= (alpha == 0 ? 0 : random() % (alpha + 1)) << shift;
+        }
+    const Rect part{3, 2, 34, 27};
+    for (const double scale : {0.3, 0.5, 1.7, 3.1}) {
+        const Transform toTarget{scale, 0, 0, scale, 0.4, -0.3};
+        const Rect around = Rect::around(toTarget.around(part.area()));
+        const Rect rect{std::max(0, around.left - 2), std::max(0, around.top - 2), around.right + 2,
+                        around.bottom + 2};
+        Pixels whole(rect.right, rect.bottom), alone(rect.right, rect.bottom);
+        resample(source, part, toTarget, whole, rect);
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                resample(source, part, toTarget, alone, {x, y, x + 1, y + 1});
+        int wrong = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x) wrong += whole.row(y)[x] != alone.row(y)[x];
+        EXPECT_EQ(wrong, 0) << "scaled " << scale;
     }
 }
 

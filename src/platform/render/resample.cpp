@@ -1,5 +1,7 @@
 #include "platform/render/resample.hpp"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -51,7 +53,10 @@ std::vector<Taps> tapsAlong(int from, int to, double scale, double shift, int lo
     return all;
 }
 
-void blendRows(const Pixels& source, int left, const Taps& taps, std::vector<Lanes>& line) {
+// Built twice, for processors with wider vectors and for all others; the compiler makes vector code of both,
+// with the same sums in the same order, so that either gives the same pixels.
+__attribute__((target_clones("avx2", "default"))) void blendRows(const Pixels& source, int left,
+                                                                 const Taps& taps, std::vector<Lanes>& line) {
     std::ranges::fill(line, Lanes{});
     auto* __restrict sums = reinterpret_cast<float*>(line.data());
     const std::size_t count = line.size() * channels;
@@ -71,6 +76,51 @@ std::uint32_t pack(Lanes sum) {
     return static_cast<std::uint32_t>(whole[3]) << 24U | whole[2] << 16U | whole[1] << 8U | whole[0];
 }
 
+/// The pixel that `taps` make of `line`, which begins at the source's column `left`.
+std::uint32_t columnOf(const Lanes* line, int left, const Taps& taps) {
+    Lanes sum{};
+    const Lanes* in = line + (taps.first - left);
+    for (const float weight : taps.weights) sum += weight * *in++;
+    return pack(sum);
+}
+
+/// The pixels at `columns`, two at a time on processors with AVX2, by the same sums in the same order and the
+/// same rounding as `columnOf`; a pair whose taps differ in number, as at an edge, is made one by one.
+/// Returns how many it made: all but the last of an odd number.
+__attribute__((target("avx2"))) std::size_t columnsByPairs(const Lanes* line, int left,
+                                                           const std::vector<Taps>& columns,
+                                                           std::uint32_t* out) {
+    const __m256 zero = _mm256_setzero_ps(), half = _mm256_set1_ps(0.5F), most = _mm256_set1_ps(255);
+    std::size_t at = 0;
+    for (; at + 2 <= columns.size(); at += 2) {
+        const Taps& first = columns[at];
+        const Taps& second = columns[at + 1];
+        const std::size_t count = first.weights.size();
+        if (second.weights.size() != count) {
+            out[at] = columnOf(line, left, first);
+            out[at + 1] = columnOf(line, left, second);
+            continue;
+        }
+        const auto* one = reinterpret_cast<const float*>(line + (first.first - left));
+        const auto* other = reinterpret_cast<const float*>(line + (second.first - left));
+        __m256 sum = zero;
+        for (std::size_t tap = 0; tap < count; ++tap) {
+            const __m256 pixels =
+                _mm256_set_m128(_mm_loadu_ps(other + tap * channels), _mm_loadu_ps(one + tap * channels));
+            const __m256 weights =
+                _mm256_set_m128(_mm_set1_ps(second.weights[tap]), _mm_set1_ps(first.weights[tap]));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(weights, pixels));
+        }
+        const __m256 alpha = _mm256_min_ps(_mm256_max_ps(_mm256_permute_ps(sum, 0xFF), zero), most);
+        const __m256 held = _mm256_min_ps(_mm256_max_ps(sum, zero), alpha);
+        const __m256i whole = _mm256_cvttps_epi32(_mm256_add_ps(held, half));
+        const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(whole, whole), _mm256_setzero_si256());
+        out[at] = static_cast<std::uint32_t>(_mm256_extract_epi32(bytes, 0));
+        out[at + 1] = static_cast<std::uint32_t>(_mm256_extract_epi32(bytes, 4));
+    }
+    return at;
+}
+
 }  // namespace
 
 void resample(const Pixels& source, const Rect& part, const Transform& toTarget, Pixels& target,
@@ -83,12 +133,9 @@ void resample(const Pixels& source, const Rect& part, const Transform& toTarget,
         for (int y = band.top; y < band.bottom; ++y) {
             blendRows(source, part.left, rows[y - rect.top], line);
             std::uint32_t* out = target.row(y) + rect.left;
-            for (const Taps& taps : columns) {
-                Lanes sum{};
-                const Lanes* in = &line[taps.first - part.left];
-                for (const float weight : taps.weights) sum += weight * *in++;
-                *out++ = pack(sum);
-            }
+            for (std::size_t at = hasWideVectors() ? columnsByPairs(line.data(), part.left, columns, out) : 0;
+                 at < columns.size(); ++at)
+                out[at] = columnOf(line.data(), part.left, columns[at]);
         }
     });
 }
