@@ -195,15 +195,17 @@ void weigh(Visits& visits, const std::map<SceneId, Building>& buildings) {
     }
 }
 
-/// Enters every play scene, three times round. Memory is read after the first two rounds. Building is
-/// weighed in the last two, each scene by the quicker of its two visits, and so is the bare loading: in
-/// the first round, a clue's photo is still being taken over the scenes that follow it, which a player
-/// would not leave so soon, and the files are read from the disk for the game but from memory for the
-/// bare loading after it.
+/// Enters every play scene, five times round. Memory is read after the first two rounds, and the busiest
+/// frame is sought in the first three. Building is weighed in the last four, each scene by the quickest of
+/// its four visits, and so is the bare loading: in the first round, a clue's photo is still being taken over
+/// the scenes that follow it, which a player would not leave so soon, and the files are read from the disk
+/// for the game but from memory for the bare loading after it. A small scene builds in some 10 ms, which
+/// other programs on the machine stretch by a third and more from one visit to the next.
 Visits visitEveryScene(Run& run) {
     Visits visits;
     std::map<SceneId, Building> buildings;
-    for (int round = 1; round <= 3; ++round) {
+    constexpr int rounds = 5;
+    for (int round = 1; round <= rounds; ++round) {
         for (const SceneId scene : allOf<SceneId>()) {
             if (!isPlayScene(scene)) continue;
             const Clock::time_point start = Clock::now();
@@ -217,6 +219,7 @@ Visits visitEveryScene(Run& run) {
                 building.built = std::min(building.built, built);
                 building.bare = std::min(building.bare, run.bareLoadingMilliseconds(run.scenePictures()));
             }
+            if (round > 3) continue;
             double frame = 1e9;
             for (int repeat = 0; repeat < 3; ++repeat) {
                 const Clock::time_point drawing = Clock::now();
