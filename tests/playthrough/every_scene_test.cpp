@@ -20,7 +20,7 @@ void standInCellOf(const Player& player, SceneId scene) {
     }
 }
 
-TEST(EveryScene, ResumesAtTheStartAndAtTheEndOfTheGameWithAllItsPictures) {
+TEST(EveryScene, ResumesAtTheStartAndAtTheEndOfTheGameWithAllItsPicturesAndRestsOffTheDisplaysRate) {
     const auto everyFlag = allOf<Step>();
     for (const std::vector<Step>& flags :
          {std::vector<Step>{}, std::vector(everyFlag.begin(), everyFlag.end())}) {
@@ -37,6 +37,10 @@ TEST(EveryScene, ResumesAtTheStartAndAtTheEndOfTheGameWithAllItsPictures) {
             EXPECT_EQ(player.savedFile("table_settings.json")["currentScene"].string(), nameOf(scene));
             EXPECT_EQ(player.savedFile("table_map.json")[nameOf(*mapKeyOf(scene))].boolean(), true);
             EXPECT_EQ(player.game().groupHUDVisible, scene != SceneId::mirror_world_2_device);
+            // What never stops, the scenery's water, bubbles and wheels, steps on a grid of its own once the
+            // scene has settled: nothing is left moving at every frame of the display.
+            player.wait(20s);
+            EXPECT_FALSE(player.game().runtime.clock.hurried());
         }
     }
 }

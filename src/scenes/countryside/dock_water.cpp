@@ -12,7 +12,10 @@ Script rise(Stage& stage, Handle bubbles) {
         const Millis time = stage.random().between(9000ms, 15000ms);
         stage.sound(Sfx::bubbles1);
         stage.after(time / 2, [&stage] { stage.sound(Sfx::bubbles2); });
-        co_await bubbles.setPosition({stage.random().between(200, 800), 950}).to({.y = -200}, time);
+        // Nobody waits for them, so they rise on the scenery's finer grid rather than at every frame: two and
+        // a half to four canvas units a step.
+        co_await bubbles.setPosition({stage.random().between(200, 800), 950})
+            .to({.y = -200}, time, Ease::linear, {}, Pace::scenery);
     }
 }
 
